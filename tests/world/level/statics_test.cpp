@@ -1,0 +1,106 @@
+#include "world/level/statics.h"
+
+#include <gtest/gtest.h>
+
+#include "support/quit_message.h"
+#include "world/actors/actor.h"
+#include "world/level/grids.h"
+#include "world/play_state.h"
+#include "world/player/game_state.h"
+
+namespace {
+
+// The rows whose kind differs between the editions, and the dropped ammunition's own row.
+constexpr int ROW_DIFFERING = 15;
+constexpr int ROW_AMMO4 = ByEdition(48, 52);
+constexpr int ROW_TREASURE100 = 29;
+constexpr int ROW_LIFEUP = 33;
+constexpr int ROW_DECOR = 0;
+
+class Statics : public testing::Test {
+protected:
+    void SetUp() override {
+        gamestate = gamestatestruct{};
+        loadedgame = false;
+        actorat.Fill(actorcell{});
+        for (statstruct& slot : statobjlist)
+            slot = statstruct{};
+        InitStaticList();
+    }
+    int Used() const { return static_cast<int>(laststatobj - statobjlist.data()); }
+};
+
+TEST_F(Statics, ObstaclesBlockTheirTileAndDecorationsDoNot) {
+    SpawnStatic(3, 4, ROW_DECOR);
+    SpawnStatic(5, 6, ROW_DIFFERING);
+    EXPECT_TRUE(actorat[3][4].IsEmpty());
+    // Row 15 is a decoration in the first edition and an obstacle in the second.
+    EXPECT_EQ(actorat[5][6].Is(AT_BLOCKER), isSecondEdition);
+    EXPECT_EQ(statobjlist[0].flagset, 0u);
+    EXPECT_EQ(statobjlist[1].sprite, ROW_DIFFERING + 2);
+    EXPECT_EQ(statobjlist[0].spotptr, &spotvis[3][4]);
+    EXPECT_EQ(Used(), 2);
+}
+
+TEST_F(Statics, TreasureCountsAtSetUpButNotWhileASavedGameIsRestored) {
+    SpawnStatic(1, 1, ROW_TREASURE100);
+    SpawnStatic(1, 2, ROW_LIFEUP);
+    EXPECT_EQ(gamestate.treasuremax, 2);
+    EXPECT_EQ(statobjlist[1].flagset, OF_PICKUP | OF_EXTRA100);
+    EXPECT_EQ(statobjlist[1].itemkind, ITEM_LIFEUP);
+
+    loadedgame = true;
+    SpawnStatic(1, 3, ROW_TREASURE100);
+    EXPECT_EQ(gamestate.treasuremax, 2);
+}
+
+TEST_F(Statics, MapPlacedDroppedAmmunitionIsAnOrdinaryPickUp) {
+    // Whatever an earlier floor left in the slot must not decide what the item is.
+    statobjlist[0].flagset = 0xDEAD;
+    statobjlist[0].itemkind = ITEM_KEY1;
+    SpawnStatic(2, 2, ROW_AMMO4);
+    EXPECT_EQ(statobjlist[0].sprite, 28);
+    EXPECT_EQ(statobjlist[0].flagset, OF_PICKUP);
+    EXPECT_EQ(statobjlist[0].itemkind, ITEM_AMMO4);
+}
+
+TEST_F(Statics, AFloorHoldsAtMost399) {
+    for (int i = 0; i < MAXSTATS - 1; ++i)
+        SpawnStatic(i % MAPSIZE, i / MAPSIZE, ROW_DECOR);
+    EXPECT_EQ(Used(), MAXSTATS - 1);
+    EXPECT_EXIT((ShowQuitMessage(), SpawnStatic(0, 7, ROW_DECOR)), testing::ExitedWithCode(1),
+                "Too many static objects!");
+}
+
+TEST_F(Statics, DropsFillTheLowestHoleThenTheLastSlotThenVanish) {
+    for (int i = 0; i < MAXSTATS - 1; ++i)
+        SpawnStatic(i % MAPSIZE, i / MAPSIZE, ROW_DECOR);
+    statobjlist[7].sprite = -1;
+    statobjlist[3].sprite = -1;
+
+    PlaceItemType(ITEM_AMMO4, 10, 11);
+    EXPECT_EQ(statobjlist[3].sprite, 28);
+    EXPECT_EQ(statobjlist[3].flagset, OF_PICKUP);
+    EXPECT_EQ(statobjlist[3].itemkind, ITEM_AMMO4);
+    EXPECT_EQ(statobjlist[3].cellx, 10);
+    EXPECT_TRUE(actorat[10][11].IsEmpty());
+
+    PlaceItemType(ITEM_KEY1, 12, 13);
+    EXPECT_EQ(statobjlist[7].itemkind, ITEM_KEY1);
+
+    PlaceItemType(ITEM_AMMO4, 14, 15);
+    EXPECT_EQ(Used(), MAXSTATS);
+    EXPECT_EQ(statobjlist[MAXSTATS - 1].cellx, 14);
+
+    PlaceItemType(ITEM_AMMO4, 16, 17); // no room: silently not placed
+    EXPECT_EQ(Used(), MAXSTATS);
+    for (const statstruct& slot : statobjlist)
+        EXPECT_NE(slot.cellx * 100 + slot.celly, 1617);
+}
+
+TEST_F(Statics, DroppingAKindWithoutARowEndsTheProgram) {
+    EXPECT_EXIT((ShowQuitMessage(), PlaceItemType(ITEM_KEY3, 1, 1)), testing::ExitedWithCode(1),
+                "PlaceItemType: couldn't find type!");
+}
+
+} // namespace
