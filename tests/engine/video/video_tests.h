@@ -1,0 +1,39 @@
+// What the video tests share: the screens they run on, and a way to read Quit's message.
+//
+// The screens every drawing test runs on: each depth, at the default size and at a size whose rows
+// are padded (pitch wider than the width) and whose scale factor is 3.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+struct ScreenSize {
+    uint32_t width;
+    uint32_t height;
+    int bits;
+};
+
+inline const ScreenSize screenSizes[] = {
+    {640,  400, 8 },
+    {640,  400, 16},
+    {640,  400, 24},
+    {640,  400, 32},
+    {1366, 769, 8 },
+    {1366, 769, 16},
+    {1366, 769, 24},
+    {1366, 769, 32},
+};
+
+inline std::string ScreenSizeName(const testing::TestParamInfo<ScreenSize>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "x" +
+           std::to_string(info.param.bits);
+}
+
+// Quit prints on standard output; a death test reads standard error.
+template <class F> void ShowingOutput(F f) {
+    dup2(2, 1);
+    f();
+}
