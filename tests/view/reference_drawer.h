@@ -1,0 +1,17 @@
+// The view drawn the plain way, pixel by pixel and step by step as the rules read: the yardstick
+// that the view's own drawing is matched against.
+#pragma once
+
+#include <cstdint>
+
+#include "view/canvas.h"
+
+namespace reference {
+
+// Ceiling colour on the upper half, floor colour on the lower.
+void ClearView(const Canvas& view, uint8_t ceiling, uint8_t floor);
+
+// One wall column, counted up from its bottom texel.
+void ScalePost(const Canvas& view, int x, const uint8_t* texels, int32_t wallheight);
+
+} // namespace reference
