@@ -1,0 +1,112 @@
+#include "engine/data/audio.h"
+
+#include <cassert>
+#include <cstdio>
+
+#include "base/bytes.h"
+#include "engine/data/data_file_handle.h"
+#include "engine/data/data_files.h"
+
+std::array<std::vector<uint8_t>, NUMSNDCHUNKS> audiosegs;
+
+namespace {
+
+std::vector<int32_t> audiostarts;
+std::string audioheadname;
+DataFileHandle audiofile;
+int oldsoundmode = 0;
+
+// Where a chunk lies in the audio file; a header too short for it, or offsets that run backwards,
+// end the program.
+struct ChunkPlace {
+    int32_t offset;
+    int32_t size;
+};
+
+ChunkPlace PlaceOf(int chunk) {
+    assert(chunk >= 0 && chunk < NUMSNDCHUNKS);
+    if (chunk + 1 >= static_cast<int>(audiostarts.size()))
+        CA_DamagedFile(audioheadname, "it has no entry for chunk %i", chunk);
+    int32_t offset = audiostarts[chunk];
+    int32_t end = audiostarts[chunk + 1];
+    if (offset < 0 || end < offset)
+        CA_DamagedFile(audioheadname, "chunk %i has a negative size", chunk);
+    return {offset, end - offset};
+}
+
+void ReadChunk(int chunk, ChunkPlace place, std::span<uint8_t> into) {
+    char what[24];
+    std::snprintf(what, sizeof what, "chunk %i", chunk);
+    audiofile.ReadAt(place.offset, into, what);
+}
+
+void ReleaseSet(int soundMode) {
+    int first = soundMode == 1 ? PCFXCHUNK : soundMode == 2 ? ADLIBFXCHUNK : -1;
+    if (first < 0)
+        return;
+    for (int i = 0; i < SOUNDCOUNT; ++i)
+        UNCACHEAUDIOCHUNK(first + i);
+}
+
+} // namespace
+
+void CAL_SetupAudioFile() {
+    audioheadname = DataFileName("audiohed.", audioext);
+    auto header = CA_LoadFile(audioheadname.c_str());
+    if (!header)
+        CA_CannotOpen(audioheadname.c_str());
+    ByteReader reader(*header);
+    audiostarts.clear();
+    while (reader.Remaining() >= 4)
+        audiostarts.push_back(reader.I32());
+    audiofile.Open(DataFileName("audiot.", audioext));
+}
+
+void CAL_ShutdownAudioFile() {
+    audiofile.Close();
+    ReleaseSet(oldsoundmode);
+}
+
+int32_t CA_CacheAudioChunk(int chunk) {
+    ChunkPlace place = PlaceOf(chunk);
+    if (!audiosegs[chunk].empty())
+        return place.size;
+    std::vector<uint8_t> bytes(static_cast<size_t>(place.size));
+    ReadChunk(chunk, place, bytes);
+    audiosegs[chunk] = std::move(bytes);
+    return place.size;
+}
+
+void CA_CacheAdlibSoundChunk(int chunk) {
+    if (!audiosegs[chunk].empty())
+        return;
+    ChunkPlace place = PlaceOf(chunk);
+    if (place.size == 0)
+        return; // a sound without an AdLib version
+    if (static_cast<size_t>(place.size) < ADLIBHEADERSIZE)
+        CA_DamagedFile(audiofile.Name(), "AdLib effect %i is shorter than its header", chunk);
+    std::vector<uint8_t> bytes(static_cast<size_t>(place.size));
+    ReadChunk(chunk, place, bytes);
+    uint32_t steps = ByteReader(bytes).U32();
+    if (steps > bytes.size() - ADLIBHEADERSIZE)
+        CA_DamagedFile(audiofile.Name(), "AdLib effect %i is shorter than its %u steps", chunk,
+                       static_cast<unsigned>(steps));
+    audiosegs[chunk] = std::move(bytes);
+}
+
+void UNCACHEAUDIOCHUNK(int chunk) {
+    assert(chunk >= 0 && chunk < NUMSNDCHUNKS);
+    audiosegs[chunk] = {};
+}
+
+void CA_LoadAllSounds(int soundMode) {
+    ReleaseSet(oldsoundmode);
+    oldsoundmode = soundMode;
+    if (soundMode == 1) {
+        for (int i = 0; i < SOUNDCOUNT; ++i)
+            CA_CacheAudioChunk(PCFXCHUNK + i);
+    } else {
+        for (int i = 0; i < SOUNDCOUNT; ++i)
+            CA_CacheAdlibSoundChunk(ADLIBFXCHUNK + i);
+    }
+}
