@@ -1,0 +1,40 @@
+// How enemies walk: from tile centre to tile centre in eight directions, claiming the tile ahead
+// before they set off, choosing a new heading only on arriving. The order of the random draws in
+// the choosers is part of the rules: recorded demos replay only if it stays the same.
+#pragma once
+
+#include "world/actors/actor.h"
+
+// Moves the actor `move` units along its heading, unless that would bring it within a tile of a
+// player it can see (a ghost or spectre then hurts him instead).
+void MoveObj(objstruct* actor, int32_t move);
+
+// Claims the next tile in the actor's heading, opening a door on the way if it may; true when it
+// may walk (or now waits for the door).
+bool TryWalk(objstruct* actor);
+
+// Direction choosers, called at a tile centre; they leave HD_NONE when no way is open.
+void SelectChaseDir(objstruct* actor); // head for the player
+void SelectDodgeDir(objstruct* actor); // zig-zag toward the player while in sight
+void SelectRunDir(objstruct* actor);   // keep away from the player
+void SelectPathDir(objstruct* actor);  // follow the patrol arrows
+
+using chooserfunc = void (*)(objstruct* actor);
+
+// What a walker does at a door it waits for, once the door stands open.
+enum class DoorWait {
+    None,              // never meets doors (they block it)
+    RetryOutsideDemos, // claims the door tile again, except in demos, where it already stands in it
+    RetryAlways,       // claims the door tile again, in demos too
+};
+
+// One frame of the tile walk: goes `pace` x `tics` along the heading, choosing anew at each tile
+// centre and carrying the rest of the move into the new heading.
+void WalkTiles(objstruct* actor, chooserfunc choose, DoorWait doors);
+
+// Pieces of the walk that the special walkers (patrol, dog, victory runner) share.
+bool WaitForDoor(objstruct* actor, DoorWait doors); // false while the door is still opening
+void SnapToTileCentre(objstruct* actor);
+
+// The distance in tiles to the player: the larger of the column and row differences.
+int TileDistanceToPlayer(const objstruct* actor);
