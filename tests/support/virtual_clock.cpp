@@ -34,8 +34,10 @@ void Set(uint32_t ms) {
 void Advance(uint32_t ms) {
     now += ms;
 }
-void SetDelayListener(void (*listener)(uint32_t)) {
+DelayListener SetDelayListener(DelayListener listener) {
+    DelayListener previous = delayListener;
     delayListener = listener;
+    return previous;
 }
 
 } // namespace virtual_clock

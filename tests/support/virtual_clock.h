@@ -12,7 +12,9 @@ void Set(uint32_t ms);
 void Advance(uint32_t ms);
 
 // Called on every SDL_Delay of the main thread, after the clock has moved: scripted input uses it
-// to deliver events when their time comes.
-void SetDelayListener(void (*listener)(uint32_t now));
+// to deliver events when their time comes. Returns the listener it replaces, so that a test that
+// listens for itself can put it back.
+using DelayListener = void (*)(uint32_t now);
+DelayListener SetDelayListener(DelayListener listener);
 
 } // namespace virtual_clock
