@@ -23,11 +23,8 @@ void RecordPalette(uint32_t) {
 }
 
 struct RecordingFades {
-    RecordingFades() {
-        seenAtDelays.clear();
-        virtual_clock::SetDelayListener(RecordPalette);
-    }
-    ~RecordingFades() { virtual_clock::SetDelayListener(nullptr); }
+    RecordingFades() { seenAtDelays.clear(); }
+    ListeningToDelays listening{RecordPalette};
 };
 
 bool Same(const Palette& a, const Palette& b) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "support/virtual_clock.h"
+
 struct ScreenSize {
     uint32_t width;
     uint32_t height;
@@ -37,3 +39,25 @@ template <class F> void ShowingOutput(F f) {
     dup2(2, 1);
     f();
 }
+
+// Calls `onDelay` at every delay of the main thread while it lives (a fade sleeps before each
+// step, a dissolve after each frame), after the listener that was there before.
+class ListeningToDelays {
+public:
+    explicit ListeningToDelays(virtual_clock::DelayListener onDelay) {
+        onDelay_ = onDelay;
+        previous_ = virtual_clock::SetDelayListener(Both);
+    }
+    ~ListeningToDelays() { virtual_clock::SetDelayListener(previous_); }
+    ListeningToDelays(const ListeningToDelays&) = delete;
+    ListeningToDelays& operator=(const ListeningToDelays&) = delete;
+
+private:
+    static void Both(uint32_t now) {
+        if (previous_)
+            previous_(now);
+        onDelay_(now);
+    }
+    static inline virtual_clock::DelayListener previous_ = nullptr;
+    static inline virtual_clock::DelayListener onDelay_ = nullptr;
+};

@@ -1,0 +1,12 @@
+// The dissolve: the picture composed in the buffer replaces the one on the screen a pseudo-random
+// pixel at a time, spread over a number of frames at one frame per tic. The pixel order comes from
+// a shift register as wide as the screen's coordinates need (set by VH_Startup).
+#pragma once
+
+#include <SDL.h>
+
+// Dissolves the rectangle (x1, y1, width, height) of `source`, in screen pixels, onto the screen in
+// `frames` frames (at least 1, at most width * height). With `abortable` an acknowledgement shows
+// the whole picture at once; the result says whether that happened.
+bool FizzleFade(SDL_Surface* source, int x1, int y1, unsigned width, unsigned height,
+                unsigned frames, bool abortable);
