@@ -1,5 +1,6 @@
 #include "engine/data/graphics.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "engine/data/data_file_handle.h"
 #include "engine/data/data_files.h"
 #include "engine/data/huffman.h"
+#include "engine/video/video_mode.h"
 
 std::vector<PicSize> pictable;
 std::array<std::vector<uint8_t>, NUMCHUNKS> grsegs;
@@ -18,6 +20,8 @@ namespace {
 constexpr int HEADERENTRIES = NUMCHUNKS + 1;
 constexpr int32_t ABSENT = 0xFFFFFF;
 constexpr size_t TILE8SIZE = 4608;
+constexpr int SCREENWIDTH = 320;
+constexpr int SCREENHEIGHT = 200;
 constexpr int FONTCHARACTERS = 256;
 constexpr size_t FONTTABLESSIZE = 2 + 2 * FONTCHARACTERS + FONTCHARACTERS;
 
@@ -249,7 +253,28 @@ std::vector<uint8_t> CA_ExpandScreen(int chunk) {
         Quit("Graphics chunk %i (a screen) holds %u bytes instead of %zu", chunk,
              static_cast<unsigned>(stored.length), SCREENSIZE);
     // A longer chunk is cut to the screen.
-    std::vector<uint8_t> screen(SCREENSIZE);
-    ExpandInto(chunk, stored.data, screen);
-    return screen;
+    std::vector<uint8_t> pixels(SCREENSIZE);
+    ExpandInto(chunk, stored.data, pixels);
+    return pixels;
+}
+
+void CA_CacheScreen(int chunk) {
+    std::vector<uint8_t> picture = CA_ExpandScreen(chunk);
+    uint8_t* pixels = VL_LockSurface(curSurface);
+    if (!pixels)
+        return;
+    // A surface smaller than the scaled screen keeps the screen's top left.
+    int factor = static_cast<int>(scaleFactor);
+    int width = std::min(curSurface->w, SCREENWIDTH * factor);
+    int height = std::min(curSurface->h, SCREENHEIGHT * factor);
+    int pitch = curSurface->pitch;
+    for (int sy = 0; sy < height; ++sy) {
+        int y = sy / factor;
+        uint8_t* row = pixels + sy * pitch;
+        for (int sx = 0; sx < width; ++sx) {
+            int x = sx / factor;
+            row[sx] = picture[(x % 4) * (SCREENSIZE / 4) + y * (SCREENWIDTH / 4) + x / 4];
+        }
+    }
+    VL_UnlockSurface(curSurface);
 }
