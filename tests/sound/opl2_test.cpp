@@ -1,0 +1,287 @@
+#include "sound/opl2.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sound/chip_listening.h"
+
+using namespace chip_listening;
+
+namespace {
+
+constexpr double CHIP_RATE = CLOCK / 72.0; // 49716 Hz
+
+double ExpectedHz(int fnumber, int block, double multiple) {
+    return fnumber * CHIP_RATE * std::ldexp(1.0, block - 20) * multiple;
+}
+
+// The level in dB relative to full of the steady tone from `from` on.
+double SteadyDb(const std::vector<int16_t>& s, size_t from, int full) {
+    return Db(static_cast<double>(Peak(s, from, s.size() - from)) / full);
+}
+
+} // namespace
+
+TEST(Opl2, PitchFollowsFnumberBlockAndMultipleAtEitherRate) {
+    struct Case {
+        int fnumber, block, multipleField;
+        double multiple;
+    };
+    const Case cases[] = {
+        {0x244, 4, 1, 1.0}, {0x2AE, 3, 0, 0.5}, {0x181, 5, 2, 2.0},
+        {0x16B, 2, 10, 10.0}, {0x1CA, 1, 11, 10.0}, {0x100, 1, 12, 12.0}, {0x0C8, 1, 15, 15.0},
+    };
+    for (int rate : {44100, 22050}) {
+        for (const Case& c : cases) {
+            Start(rate);
+            SetCarrier({.multiple = c.multipleField});
+            KeyOn(c.fnumber, c.block);
+            const double expected = ExpectedHz(c.fnumber, c.block, c.multiple);
+            const double measured = Frequency(Render(rate), rate);
+            EXPECT_NEAR(measured / expected, 1.0, 0.003)
+                << "rate " << rate << " fnumber " << c.fnumber << " block " << c.block
+                << " multiple field " << c.multipleField << ": " << measured << " Hz";
+        }
+    }
+}
+
+TEST(Opl2, OneOperatorAtFullLevelPeaksNear4090TimesFour) {
+    Start(44100);
+    SetCarrier({});
+    KeyOn(0x200, 4);
+    const int peak = Peak(Render(4410), 0, 4410);
+    EXPECT_NEAR(peak, 4 * 4090, 4 * 12);
+}
+
+TEST(Opl2, TotalLevelStepsAreThreeQuartersOfADecibel) {
+    Start(44100);
+    SetCarrier({});
+    KeyOn(0x200, 4);
+    const int full = Peak(Render(4410), 0, 4410);
+    for (int level : {1, 8, 20, 40}) {
+        Start(44100);
+        SetCarrier({.totalLevel = level});
+        KeyOn(0x200, 4);
+        EXPECT_NEAR(SteadyDb(Render(4410), 0, full), -0.75 * level, 0.1) << "level " << level;
+    }
+}
+
+TEST(Opl2, SustainLevelStepsAreThreeDecibelsAndFifteenIsNinetyThree) {
+    Start(44100);
+    SetCarrier({});
+    KeyOn(0x200, 4);
+    const int full = Peak(Render(4410), 0, 4410);
+    for (int sl : {1, 4, 10}) {
+        Start(44100);
+        SetCarrier({.decay = 12, .sustainLevel = sl});
+        KeyOn(0x200, 4);
+        const auto s = Render(44100);
+        EXPECT_NEAR(SteadyDb(s, 22050, full), -3.0 * sl, 0.15) << "sustain level " << sl;
+    }
+    Start(44100);
+    SetCarrier({.decay = 12, .sustainLevel = 15});
+    KeyOn(0x200, 4);
+    const auto s = Render(44100);
+    EXPECT_LE(Peak(s, 22050, 22050), 4) << "93 dB down is silence for 16 bits";
+}
+
+TEST(Opl2, KeyScaleLevelAttenuatesEachOctaveUp) {
+    const double dbPerOctave[4] = {0.0, 3.0, 1.5, 6.0};
+    for (int field = 0; field < 4; ++field) {
+        double level[2];
+        for (int i = 0; i < 2; ++i) {
+            Start(44100);
+            SetCarrier({.keyScaleLevel = field});
+            KeyOn(0x200, 3 + i);
+            level[i] = Db(Peak(Render(4410), 0, 4410));
+        }
+        EXPECT_NEAR(level[0] - level[1], dbPerOctave[field], 0.15) << "field " << field;
+    }
+}
+
+TEST(Opl2, AttackTimesHalveWithEachRateAndFifteenIsImmediate) {
+    constexpr int rate = 44100;
+    // Block 1 keeps the key offset at 0; the multiple raises the tone to about 390 Hz.
+    Start(rate);
+    SetCarrier({.multiple = 8});
+    KeyOn(0x1FF, 1);
+    const int full = Peak(Render(4410), 0, 4410);
+    const int window = 400; // longer than a period of the tone
+    EXPECT_LT(FirstReaching(Render(rate / 10), full - 20), window) << "attack 15";
+
+    for (int attack : {1, 3, 6}) {
+        Start(rate);
+        SetCarrier({.multiple = 8, .attack = attack});
+        KeyOn(0x1FF, 1);
+        const double expectedMs = 2826.0 / std::ldexp(1.0, attack - 1);
+        const auto s = Render(static_cast<int>(expectedMs * 1.2 * rate / 1000) + rate / 10);
+        const double ms = 1000.0 * FirstReaching(s, full - full / 80) / rate;
+        EXPECT_NEAR(ms / expectedMs, 1.0, 0.06) << "attack " << attack << ": " << ms << " ms";
+        EXPECT_LT(Peak(s, 0, window), full / 100) << "attack " << attack << " starts from silence";
+    }
+}
+
+TEST(Opl2, DecayAndReleaseFallNinetySixDecibelsInTheRateTime) {
+    constexpr int rate = 22050;
+    for (int r : {1, 4, 7}) {
+        const double dbPerSecond = 96.0 / (39.280 / std::ldexp(1.0, r - 1));
+        const double seconds = std::min(2.0, 40.0 / dbPerSecond); // about 40 dB of the fall
+        const int frames = static_cast<int>(seconds * rate);
+
+        Start(rate);
+        SetCarrier({.multiple = 8, .decay = r, .sustainLevel = 15});
+        KeyOn(0x1FF, 1); // no key offset
+        auto s = Render(frames + 1000);
+        double fall = Db(static_cast<double>(Peak(s, 0, 500)) / Peak(s, frames, 500));
+        EXPECT_NEAR(fall / (dbPerSecond * seconds), 1.0, 0.04) << "decay rate " << r;
+
+        Start(rate);
+        SetCarrier({.multiple = 8, .release = r});
+        KeyOn(0x1FF, 1);
+        Render(1000);
+        KeyOff();
+        s = Render(frames + 1000);
+        fall = Db(static_cast<double>(Peak(s, 0, 500)) / Peak(s, frames, 500));
+        EXPECT_NEAR(fall / (dbPerSecond * seconds), 1.0, 0.04) << "release rate " << r;
+    }
+}
+
+TEST(Opl2, RateZeroHoldsAndAPercussiveSoundDecaysPastItsSustain) {
+    Start(44100);
+    SetCarrier({.decay = 0});
+    KeyOn(0x200, 4);
+    auto s = Render(44100);
+    EXPECT_EQ(Peak(s, 0, 4410), Peak(s, 39690, 4410)) << "decay rate 0";
+
+    Start(44100);
+    SetCarrier({.decay = 10, .sustainLevel = 2, .release = 8, .sustained = false});
+    KeyOn(0x200, 4);
+    s = Render(44100);
+    EXPECT_LT(Db(Peak(s, 39690, 4410) / static_cast<double>(Peak(s, 0, 100))), -20.0);
+}
+
+TEST(Opl2, TremoloAndVibratoHaveTheirTwoDepths) {
+    constexpr int rate = 44100;
+    for (bool deep : {false, true}) {
+        Start(rate);
+        Write(0xBD, deep ? 0x80 : 0x00);
+        SetCarrier({.tremolo = true});
+        KeyOn(0x200, 5);
+        const auto s = Render(rate);
+        int lo = 1 << 30, hi = 0;
+        for (size_t i = 0; i + 200 <= s.size(); i += 200) {
+            lo = std::min(lo, Peak(s, i, 200));
+            hi = std::max(hi, Peak(s, i, 200));
+        }
+        EXPECT_NEAR(Db(static_cast<double>(hi) / lo), deep ? 4.8 : 1.0, 0.15)
+            << (deep ? "deep" : "shallow") << " tremolo";
+    }
+    for (bool deep : {false, true}) {
+        Start(rate);
+        Write(0xBD, deep ? 0x40 : 0x00);
+        SetCarrier({.vibrato = true});
+        KeyOn(0x200, 6); // about 1.55 kHz
+        const auto s = Render(rate);
+        double lo = 1e9, hi = 0;
+        const int slice = rate / 80; // short against the 6.1 Hz swing
+        for (int i = 0; i + slice <= rate; i += slice) {
+            const double f = Frequency(std::vector<int16_t>(s.begin() + i, s.begin() + i + slice),
+                                       rate);
+            lo = std::min(lo, f);
+            hi = std::max(hi, f);
+        }
+        const double cents = 1200.0 * std::log2(hi / lo) / 2;
+        EXPECT_NEAR(cents, deep ? 14.0 : 7.0, 1.5) << (deep ? "deep" : "shallow") << " vibrato";
+    }
+}
+
+TEST(Opl2, WaveformsNeedTheirEnableBit) {
+    struct Case {
+        int waveform;
+        bool enable;
+        bool hasNegative;
+        double zeroShare; // of the samples
+    };
+    const Case cases[] = {
+        {0, true, true, 0.0},   {1, true, false, 0.5}, {2, true, false, 0.0},
+        {3, true, false, 0.5},  {1, false, true, 0.0}, {3, false, true, 0.0},
+    };
+    for (const Case& c : cases) {
+        Start(44100);
+        Write(0x01, c.enable ? 0x20 : 0x00);
+        SetCarrier({.waveform = c.waveform});
+        KeyOn(0x200, 4);
+        const auto s = Render(44100);
+        int negative = 0, zero = 0;
+        for (int16_t v : s) {
+            negative += v < 0;
+            zero += v == 0;
+        }
+        EXPECT_EQ(negative > 0, c.hasNegative) << "waveform " << c.waveform;
+        EXPECT_NEAR(static_cast<double>(zero) / s.size(), c.zeroShare, 0.02)
+            << "waveform " << c.waveform << (c.enable ? "" : " without the enable bit");
+    }
+}
+
+TEST(Opl2, TheModulatorBendsTheCarrierOrAddsToIt) {
+    auto render = [](int connection, int feedback, int modulatorLevel) {
+        Start(44100);
+        Write(0x20, 0x01);
+        Write(0x40, modulatorLevel);
+        Write(0x60, 0xF0);
+        Write(0x80, 0x00);
+        Write(0x23, 0x21);
+        Write(0x43, 0x00);
+        Write(0x63, 0xF0);
+        Write(0x83, 0x00);
+        Write(0xC0, (feedback << 1) | connection);
+        KeyOn(0x200, 4);
+        return Render(44100);
+    };
+    const auto plain = render(0, 0, 0x3F);
+    const auto fm = render(0, 0, 0x00);
+    const auto additive = render(1, 0, 0x00);
+    const auto feedback = render(1, 7, 0x00);
+    // Modulation keeps the carrier's level but folds the wave into more crossings.
+    EXPECT_NEAR(Peak(fm, 0, fm.size()), Peak(plain, 0, plain.size()), 60);
+    EXPECT_GT(Frequency(fm, 44100), 1.5 * Frequency(plain, 44100));
+    // Added, the two equal operators make twice the level.
+    EXPECT_NEAR(Peak(additive, 0, additive.size()), 2 * Peak(plain, 0, plain.size()), 120);
+    EXPECT_NE(feedback, additive);
+}
+
+TEST(Opl2, RhythmBitsKeyTheirInstrumentsOnlyInRhythmMode) {
+    // Voices 6 to 8 with quick, full instruments on every operator.
+    auto setUp = [] {
+        Start(44100);
+        for (int offset : {0x10, 0x11, 0x12, 0x13, 0x14, 0x15}) {
+            Write(0x20 + offset, 0x21);
+            Write(0x40 + offset, 0x00);
+            Write(0x60 + offset, 0xF0);
+            Write(0x80 + offset, 0x00);
+        }
+        for (int v = 6; v <= 8; ++v) {
+            Write(0xA0 + v, 0x80);
+            Write(0xB0 + v, 0x12); // block 4, not keyed
+            Write(0xC0 + v, 0x00);
+        }
+    };
+    for (int bit = 0; bit < 5; ++bit) {
+        setUp();
+        Write(0xBD, 1 << bit);
+        EXPECT_EQ(Peak(Render(4410), 0, 4410), 0) << "rhythm bit " << bit << " without rhythm mode";
+        setUp();
+        Write(0xBD, 0x20 | (1 << bit));
+        EXPECT_GT(Peak(Render(4410), 0, 4410), 1000) << "rhythm bit " << bit;
+    }
+}
+
+TEST(Opl2, WritesBeforeCreationAndOtherChipsAreIgnored) {
+    Start(44100);
+    SetCarrier({});
+    YM3812Write(1, 0xA0, 0x00);
+    YM3812Write(1, 0xB0, 0x31);
+    EXPECT_EQ(Peak(Render(4410), 0, 4410), 0);
+    EXPECT_NE(YM3812Init(2, CLOCK, 44100), 0);
+}
