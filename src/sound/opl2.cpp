@@ -35,10 +35,10 @@ constexpr double KEY_SCALE_DB_PER_OCTAVE[4] = {0.0, 3.0, 1.5, 6.0};
 
 // Register offsets 0x00..0x15 of the operator registers name these (voice, operator) pairs; -1 is
 // no operator.
-constexpr int OPERATOR_VOICE[0x16] = {0, 1, 2, 0, 1, 2, -1, -1, 3, 4, 5, 3, 4, 5, -1, -1,
-                                      6, 7, 8, 6, 7, 8};
-constexpr int OPERATOR_SLOT[0x16] = {0, 0, 0, 1, 1, 1, -1, -1, 0, 0, 0, 1, 1, 1, -1, -1,
-                                     0, 0, 0, 1, 1, 1};
+constexpr int OPERATOR_VOICE[0x16] = {0, 1, 2, 0,  1,  2, -1, -1, 3, 4, 5,
+                                      3, 4, 5, -1, -1, 6, 7,  8,  6, 7, 8};
+constexpr int OPERATOR_SLOT[0x16] = {0, 0, 0, 1,  1,  1, -1, -1, 0, 0, 0,
+                                     1, 1, 1, -1, -1, 0, 0,  0,  1, 1, 1};
 
 enum class Stage : uint8_t { Attack, Decay, Sustain, Release, Off };
 
@@ -123,7 +123,8 @@ Tables BuildTables() {
         t.wave[3][i] = oddQuarter ? rectified : int16_t{0};
     }
     for (int u = 0; u < SILENT; ++u)
-        t.gain[u] = static_cast<uint32_t>(std::lround(65536.0 * std::pow(10.0, -u * DB_PER_UNIT / 20.0)));
+        t.gain[u] =
+            static_cast<uint32_t>(std::lround(65536.0 * std::pow(10.0, -u * DB_PER_UNIT / 20.0)));
     return t;
 }
 
@@ -303,9 +304,9 @@ void StepEnvelope(Operator& op) {
 
 // What changes from frame to frame for every operator alike.
 struct Frame {
-    int tremolo;         // attenuation units
-    int32_t vibrato;     // pitch change in 1/65536 of the increment
-    int waveformMask;    // 3 with waveform selection on, else 0
+    int tremolo;      // attenuation units
+    int32_t vibrato;  // pitch change in 1/65536 of the increment
+    int waveformMask; // 3 with waveform selection on, else 0
 };
 
 void Advance(Operator& op, const Frame& f) {

@@ -36,7 +36,7 @@ inline constexpr soundnames SND_TREASURE1000 = 37;
 inline constexpr soundnames SND_GETRAPIDGUN = 38; // the status face grins while it plays
 inline constexpr soundnames SND_EXTRALIFE = 44;
 inline constexpr soundnames SND_TREASURE5000 = 45;
-inline constexpr soundnames SND_SCRAPS = 61;   // also the slurp of two bosses' deaths
+inline constexpr soundnames SND_SCRAPS = 61;    // also the slurp of two bosses' deaths
 inline constexpr soundnames SND_GETAMMO25 = 64; // second edition
 
 // Menus and screens.
@@ -55,34 +55,34 @@ inline constexpr soundnames SND_GUARDALERT = 21;
 inline constexpr soundnames SND_DOGALERT = 41;
 inline constexpr soundnames SND_SSALERT = 51;
 inline constexpr soundnames SND_OFFICERALERT = 66;
-inline constexpr soundnames SND_SPECTREALERT = 3;    // second edition
-inline constexpr soundnames SND_BOSSALERT = 55;      // first edition
-inline constexpr soundnames SND_MECHAALERT = 53;     // first edition, also the varkul
-inline constexpr soundnames SND_FAKEALERT = 62;      // first edition
-inline constexpr soundnames SND_MORVIXALERT = 64;    // first edition
-inline constexpr soundnames SND_TAZMERALERT = 80;    // first edition
-inline constexpr soundnames SND_FATALERT = 81;       // first edition
-inline constexpr soundnames SND_BRENWYTHALERT = 82;  // first edition
-inline constexpr soundnames SND_ANGELALERT = 65;     // second edition
-inline constexpr soundnames SND_KORRIGALERT = 70;    // second edition
-inline constexpr soundnames SND_DRAVOALERT = 72;     // second edition
-inline constexpr soundnames SND_DEATHALERT = 75;     // second edition
-inline constexpr soundnames SND_DRUNVALD = 79;       // second edition: into the hidden floor
+inline constexpr soundnames SND_SPECTREALERT = 3;   // second edition
+inline constexpr soundnames SND_BOSSALERT = 55;     // first edition
+inline constexpr soundnames SND_MECHAALERT = 53;    // first edition, also the varkul
+inline constexpr soundnames SND_FAKEALERT = 62;     // first edition
+inline constexpr soundnames SND_MORVIXALERT = 64;   // first edition
+inline constexpr soundnames SND_TAZMERALERT = 80;   // first edition
+inline constexpr soundnames SND_FATALERT = 81;      // first edition
+inline constexpr soundnames SND_BRENWYTHALERT = 82; // first edition
+inline constexpr soundnames SND_ANGELALERT = 65;    // second edition
+inline constexpr soundnames SND_KORRIGALERT = 70;   // second edition
+inline constexpr soundnames SND_DRAVOALERT = 72;    // second edition
+inline constexpr soundnames SND_DEATHALERT = 75;    // second edition
+inline constexpr soundnames SND_DRUNVALD = 79;      // second edition: into the hidden floor
 
 // Enemies: attacks.
 inline constexpr soundnames SND_ENEMYSHOT = 58;
 inline constexpr soundnames SND_SSSHOT = 60;
-inline constexpr soundnames SND_BOSSSHOT = 59;       // first edition: boss, mecha, varkul
-inline constexpr soundnames SND_NEEDLE = 8;          // first edition: the morvix's syringe
-inline constexpr soundnames SND_FLAME = 69;          // the fake's flame, the angel's spark
-inline constexpr soundnames SND_ROCKETLAUNCH = 85;   // first edition
-inline constexpr soundnames SND_DRAVOLAUNCH = 8;     // second edition
-inline constexpr soundnames SND_DEATHLAUNCH = 78;    // second edition
+inline constexpr soundnames SND_BOSSSHOT = 59;     // first edition: boss, mecha, varkul
+inline constexpr soundnames SND_NEEDLE = 8;        // first edition: the morvix's syringe
+inline constexpr soundnames SND_FLAME = 69;        // the fake's flame, the angel's spark
+inline constexpr soundnames SND_ROCKETLAUNCH = 85; // first edition
+inline constexpr soundnames SND_DRAVOLAUNCH = 8;   // second edition
+inline constexpr soundnames SND_DEATHLAUNCH = 78;  // second edition
 inline constexpr soundnames SND_ROCKETBLAST = ByEdition(86, 1);
 inline constexpr soundnames SND_DOGBITE = 68;
-inline constexpr soundnames SND_MECHASTEP = 70;      // first edition
-inline constexpr soundnames SND_ANGELBREATH = 80;    // second edition
-inline constexpr soundnames SND_BRASKYELL = 72;      // first edition: the victory runner
+inline constexpr soundnames SND_MECHASTEP = 70;   // first edition
+inline constexpr soundnames SND_ANGELBREATH = 80; // second edition
+inline constexpr soundnames SND_BRASKYELL = 72;   // first edition: the victory runner
 
 // Enemies: deaths.
 inline constexpr soundnames SND_DOGDEATH = 10;
@@ -90,21 +90,26 @@ inline constexpr soundnames SND_MUTANTDEATH = 52;
 inline constexpr soundnames SND_SSDEATH = 56;
 inline constexpr soundnames SND_OFFICERDEATH = 67;
 inline constexpr soundnames SND_RARECRY = ByEdition(75, 57); // on the secret floors
-inline constexpr soundnames SND_BOSSDEATH = 50;      // first edition
-inline constexpr soundnames SND_VARKULDEATH = 54;    // first edition
-inline constexpr soundnames SND_MECHADEATH = 57;     // first edition
-inline constexpr soundnames SND_MORVIXDEATH = 63;    // first edition
-inline constexpr soundnames SND_FAKEDEATH = 65;      // first edition
-inline constexpr soundnames SND_TAZMERDEATH = 79;    // first edition
-inline constexpr soundnames SND_BRENWYTHDEATH = 83;  // first edition
-inline constexpr soundnames SND_FATDEATH = 84;       // first edition
-inline constexpr soundnames SND_KORRIGDEATH = 71;    // second edition
-inline constexpr soundnames SND_DRAVODEATH = 73;     // second edition
-inline constexpr soundnames SND_UBERDEATH = 74;      // second edition
-inline constexpr soundnames SND_DEATHDEATH = 76;     // second edition
-inline constexpr soundnames SND_ANGELDEATH = 77;     // second edition
+inline constexpr soundnames SND_BOSSDEATH = 50;              // first edition
+inline constexpr soundnames SND_VARKULDEATH = 54;            // first edition
+inline constexpr soundnames SND_MECHADEATH = 57;             // first edition
+inline constexpr soundnames SND_MORVIXDEATH = 63;            // first edition
+inline constexpr soundnames SND_FAKEDEATH = 65;              // first edition
+inline constexpr soundnames SND_TAZMERDEATH = 79;            // first edition
+inline constexpr soundnames SND_BRENWYTHDEATH = 83;          // first edition
+inline constexpr soundnames SND_FATDEATH = 84;               // first edition
+inline constexpr soundnames SND_KORRIGDEATH = 71;            // second edition
+inline constexpr soundnames SND_DRAVODEATH = 73;             // second edition
+inline constexpr soundnames SND_UBERDEATH = 74;              // second edition
+inline constexpr soundnames SND_DEATHDEATH = 76;             // second edition
+inline constexpr soundnames SND_ANGELDEATH = 77;             // second edition
 
 // A guard's death cry is one of these eight, chosen at random.
-inline constexpr soundnames guardDeathCries[8] = {
-    29, 22, 25, ByEdition(73, 50), ByEdition(74, 53), ByEdition(76, 54), ByEdition(77, 55),
-    ByEdition(78, 63)};
+inline constexpr soundnames guardDeathCries[8] = {29,
+                                                  22,
+                                                  25,
+                                                  ByEdition(73, 50),
+                                                  ByEdition(74, 53),
+                                                  ByEdition(76, 54),
+                                                  ByEdition(77, 55),
+                                                  ByEdition(78, 63)};

@@ -37,8 +37,8 @@ void SetCarrier(const Carrier& c) {
     Write(0x40, 0x3F);
     Write(0x60, 0x00); // attack rate 0: the modulator stays silent
     Write(0x80, 0x00);
-    Write(0x23, (c.tremolo ? 0x80 : 0) | (c.vibrato ? 0x40 : 0) | (c.sustained ? 0x20 : 0) |
-                    c.multiple);
+    Write(0x23,
+          (c.tremolo ? 0x80 : 0) | (c.vibrato ? 0x40 : 0) | (c.sustained ? 0x20 : 0) | c.multiple);
     Write(0x43, (c.keyScaleLevel << 6) | c.totalLevel);
     Write(0x63, (c.attack << 4) | c.decay);
     Write(0x83, (c.sustainLevel << 4) | c.release);

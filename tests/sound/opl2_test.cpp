@@ -29,8 +29,13 @@ TEST(Opl2, PitchFollowsFnumberBlockAndMultipleAtEitherRate) {
         double multiple;
     };
     const Case cases[] = {
-        {0x244, 4, 1, 1.0}, {0x2AE, 3, 0, 0.5}, {0x181, 5, 2, 2.0},
-        {0x16B, 2, 10, 10.0}, {0x1CA, 1, 11, 10.0}, {0x100, 1, 12, 12.0}, {0x0C8, 1, 15, 15.0},
+        {0x244, 4, 1,  1.0 },
+        {0x2AE, 3, 0,  0.5 },
+        {0x181, 5, 2,  2.0 },
+        {0x16B, 2, 10, 10.0},
+        {0x1CA, 1, 11, 10.0},
+        {0x100, 1, 12, 12.0},
+        {0x0C8, 1, 15, 15.0},
     };
     for (int rate : {44100, 22050}) {
         for (const Case& c : cases) {
@@ -186,8 +191,8 @@ TEST(Opl2, TremoloAndVibratoHaveTheirTwoDepths) {
         double lo = 1e9, hi = 0;
         const int slice = rate / 80; // short against the 6.1 Hz swing
         for (int i = 0; i + slice <= rate; i += slice) {
-            const double f = Frequency(std::vector<int16_t>(s.begin() + i, s.begin() + i + slice),
-                                       rate);
+            const double f =
+                Frequency(std::vector<int16_t>(s.begin() + i, s.begin() + i + slice), rate);
             lo = std::min(lo, f);
             hi = std::max(hi, f);
         }
@@ -204,8 +209,12 @@ TEST(Opl2, WaveformsNeedTheirEnableBit) {
         double zeroShare; // of the samples
     };
     const Case cases[] = {
-        {0, true, true, 0.0},   {1, true, false, 0.5}, {2, true, false, 0.0},
-        {3, true, false, 0.5},  {1, false, true, 0.0}, {3, false, true, 0.0},
+        {0, true,  true,  0.0},
+        {1, true,  false, 0.5},
+        {2, true,  false, 0.0},
+        {3, true,  false, 0.5},
+        {1, false, true,  0.0},
+        {3, false, true,  0.0},
     };
     for (const Case& c : cases) {
         Start(44100);
