@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int TM_PUSHWALL = 64;
-constexpr int TM_JAMBBIT = 0x40;
-constexpr int TM_DOORBIT = 0x80;
 constexpr fixed MAPEXTENT = MAPSIZE << TILESHIFT;
 enum { DIR_NORTH, DIR_EAST, DIR_SOUTH, DIR_WEST };
 enum { SIDE_NONE = -1, SIDE_HORIZ = 0, SIDE_VERT = 1, SIDE_DOOR = 2 };
@@ -65,7 +62,7 @@ private:
     void ScalePost() { out_.postsource[postx_] = postsource_; }
     int CalcHeight();
 
-    int TileAt(int tx, int ty) const { return OnGrid(tx, ty) ? scene_.tilemap[tx][ty] : 0; }
+    int TileAt(int tx, int ty) const { return OnGrid(tx, ty) ? (*scene_.tilemap)[tx][ty] : 0; }
     bool IsPushWallStart(int tx, int ty) const {
         return tx == scene_.pwall.x && ty == scene_.pwall.y;
     }
@@ -168,14 +165,14 @@ void Caster::Trace() {
         if (vertical) {
             if (ExamineVertical())
                 return;
-            scene_.spotvis[xtile_][yintercept_ >> TILESHIFT] = 1;
+            (*scene_.spotvis)[xtile_][yintercept_ >> TILESHIFT] = 1;
             xtile_ += xtilestep_;
             yintercept_ += ystep_;
             vertical = !rowFirst();
         } else {
             if (ExamineHorizontal())
                 return;
-            scene_.spotvis[xintercept_ >> TILESHIFT][ytile_] = 1;
+            (*scene_.spotvis)[xintercept_ >> TILESHIFT][ytile_] = 1;
             ytile_ += ytilestep_;
             xintercept_ += xstep_;
             vertical = columnFirst();
@@ -189,7 +186,7 @@ bool Caster::ExamineVertical() {
         MapEdge(xtile_ < 0 || xtile_ >= MAPSIZE);
         return true;
     }
-    tilehit_ = scene_.tilemap[xtile_][yintercept_ >> TILESHIFT];
+    tilehit_ = (*scene_.tilemap)[xtile_][yintercept_ >> TILESHIFT];
     if (tilehit_ == 0)
         return false;
     if (tilehit_ & TM_DOORBIT)
@@ -208,7 +205,7 @@ bool Caster::ExamineHorizontal() {
         MapEdge(!(ytile_ < 0 || ytile_ >= MAPSIZE));
         return true;
     }
-    tilehit_ = scene_.tilemap[xintercept_ >> TILESHIFT][ytile_];
+    tilehit_ = (*scene_.tilemap)[xintercept_ >> TILESHIFT][ytile_];
     if (tilehit_ == 0)
         return false;
     if (tilehit_ & TM_DOORBIT)

@@ -7,8 +7,7 @@
 
 #include "base/fixed.h"
 #include "view/page_set.h"
-
-inline constexpr int MAPSIZE = 64;
+#include "world/level/grids.h"
 
 // What the caster sees of the moving push wall; `pos` is how far it has left tile (x, y), in
 // 1/64 tile, towards `dir` (0 north, 1 east, 2 south, 3 west).
@@ -20,10 +19,10 @@ struct PushWallView {
 };
 
 struct WallScene {
-    const uint8_t (*tilemap)[MAPSIZE] = nullptr; // [x][y]
-    uint8_t (*spotvis)[MAPSIZE] = nullptr;       // [x][y], gains marks
-    const uint16_t* doorposition = nullptr;      // 64 doors, 0 shut to 0xFFFF open
-    const uint8_t* doorlock = nullptr;           // 64 doors' lock kinds
+    const MapGrid<uint8_t>* tilemap = nullptr;
+    MapGrid<uint8_t>* spotvis = nullptr;    // gains marks
+    const uint16_t* doorposition = nullptr; // 64 doors, 0 shut to 0xFFFF open
+    const uint8_t* doorlock = nullptr;      // 64 doors' lock kinds
     PushWallView pwall;
     PageSet pages;
 };

@@ -1,0 +1,227 @@
+#include "view/ray_caster.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "view/view_scene.h"
+
+using namespace view_test;
+
+namespace {
+
+constexpr fixed Tiles(double t) {
+    return static_cast<fixed>(t * 65536);
+}
+
+struct Cast {
+    std::vector<int32_t> heights;
+    std::vector<const uint8_t*> sources;
+    int minHeight = 0;
+};
+
+Cast CastAll(Pose& pose, Floor& floor, const Pages& pages) {
+    Cast c;
+    c.heights.assign(static_cast<size_t>(pose.view.viewwidth), -1);
+    c.sources.assign(static_cast<size_t>(pose.view.viewwidth), nullptr);
+    floor.spotvis.Fill(0);
+    c.minHeight =
+        CastWalls(pose.view, floor.Scene(pages.Set()), {c.heights.data(), c.sources.data()});
+    return c;
+}
+
+int Centre(const Pose& pose) {
+    return pose.view.viewwidth / 2;
+}
+
+} // namespace
+
+TEST(RayCaster, FacesShowTheirPageAtTheirDistance) {
+    Floor floor({"#########", "#.......#", "#.......#", "#########"});
+    Pages pages(8);
+    Pose pose(320, 160);
+
+    pose.Place(Tiles(1.5), Tiles(1.5), 0); // east, at the face of x = 8
+    auto c = CastAll(pose, floor, pages);
+    EXPECT_EQ(pages.PageOf(c.sources[Centre(pose)]), 1); // a north-south face: the odd page
+    EXPECT_EQ(c.heights[Centre(pose)],
+              pose.view.heightnumerator / ((Tiles(8) - pose.view.viewx) >> 8));
+    for (int x = 0; x < 320; ++x) {
+        ASSERT_NE(c.sources[x], nullptr) << x;
+        EXPECT_GE(c.heights[x], c.minHeight);
+    }
+
+    pose.Place(Tiles(1.5), Tiles(2.5), 90); // north, at the face of y = 1
+    c = CastAll(pose, floor, pages);
+    EXPECT_EQ(pages.PageOf(c.sources[Centre(pose)]), 0); // an east-west face: the even page
+    EXPECT_EQ(c.heights[Centre(pose)],
+              pose.view.heightnumerator / ((pose.view.viewy - Tiles(1)) >> 8));
+}
+
+TEST(RayCaster, TexturesReadTheSameWayFromEitherSide) {
+    Floor floor({"#####", "#...#", "#...#", "#...#", "#####"});
+    Pages pages(2);
+    Pose pose(320, 160);
+    for (int angle : {0, 90, 180, 270}) {
+        pose.Place(Tiles(2.5), Tiles(2.5), angle);
+        const auto c = CastAll(pose, floor, pages);
+        // Left to right across the middle of one face the texture column only grows.
+        for (int x = 120; x < 200; ++x)
+            EXPECT_LE(c.sources[x - 1] - pages.pointers[pages.PageOf(c.sources[x - 1])],
+                      c.sources[x] - pages.pointers[pages.PageOf(c.sources[x])])
+                << angle << " " << x;
+    }
+}
+
+TEST(RayCaster, MarksThePassedTilesButNotTheOneThatStopsTheRay) {
+    Floor floor({"######", "#....#", "######"});
+    Pages pages(2);
+    Pose pose(64, 32);
+    pose.Place(Tiles(1.5), Tiles(1.5), 0);
+    CastAll(pose, floor, pages);
+    // The view point's own tile is the frame's to mark.
+    for (int x = 2; x <= 4; ++x)
+        EXPECT_EQ(floor.spotvis[x][1], 1) << x;
+    EXPECT_EQ(floor.spotvis[5][1], 0);
+    EXPECT_EQ(floor.spotvis[2][0], 0);
+}
+
+TEST(RayCaster, DoorsStopRaysOnTheShutPartOfTheirLeaf) {
+    struct Case {
+        uint16_t position;
+        uint8_t lock;
+        int pageFromSpriteStart; // of the centre column; 0: the wall behind
+    };
+    const Case cases[] = {
+        {0,      0, -7},
+        {0,      2, -1},
+        {0,      5, -3},
+        {0x8000, 0, -7}, // the leaf's shut half still covers the centre line
+        {0xC000, 0, 0 },
+        {0xFFFF, 0, 0 },
+    };
+    Floor floor({"#######", "#..#..#", "#..|..#", "#..#..#", "#######"});
+    Pages pages(10);
+    Pose pose(320, 160);
+    pose.Place(Tiles(1.5), Tiles(2.6), 0);
+    for (const auto& c : cases) {
+        floor.doorposition[0] = c.position;
+        floor.doorlock[0] = c.lock;
+        const auto cast = CastAll(pose, floor, pages);
+        const int page = pages.PageOf(cast.sources[Centre(pose)]);
+        if (c.pageFromSpriteStart != 0) {
+            EXPECT_EQ(page, pages.spriteStart + c.pageFromSpriteStart) << c.position;
+            EXPECT_EQ(cast.heights[Centre(pose)],
+                      pose.view.heightnumerator / ((Tiles(3.5) - pose.view.viewx) >> 8));
+        } else {
+            EXPECT_EQ(page, 1) << c.position; // the far wall
+            EXPECT_EQ(floor.spotvis[3][2], 1);
+        }
+    }
+}
+
+TEST(RayCaster, WallsBesideADoorShowTheFrameOnlyOnTheDoorwaySide) {
+    Floor floor({"#######", "#..#..#", "#..|..#", "#..#..#", "#######"});
+    floor.doorposition[0] = 0xFFFF;
+    Pages pages(10);
+    Pose pose(320, 160);
+
+    pose.Place(Tiles(3.5), Tiles(2.5), 90); // in the doorway, facing the jamb to the north
+    auto c = CastAll(pose, floor, pages);
+    EXPECT_EQ(pages.PageOf(c.sources[Centre(pose)]), pages.spriteStart - 6);
+
+    pose.Place(Tiles(1.5), Tiles(1.5), 0); // the same jamb from the room to its west
+    c = CastAll(pose, floor, pages);
+    EXPECT_EQ(pages.PageOf(c.sources[Centre(pose)]), 1);
+
+    Floor across({"#####", "#...#", "##-##", "#...#", "#####"});
+    across.doorposition[0] = 0xFFFF;
+    pose.Place(Tiles(2.5), Tiles(2.5), 0); // in an east-west doorway, facing the east jamb
+    c = CastAll(pose, across, pages);
+    EXPECT_EQ(pages.PageOf(c.sources[Centre(pose)]), pages.spriteStart - 5);
+}
+
+TEST(RayCaster, ColumnsShowingOneTextureColumnCopyTheHeightUpToThreeTimes) {
+    Floor floor({"######", "#...##", "######"});
+    Pages pages(2);
+    Pose pose(640, 320);
+    pose.Place(Tiles(1.5), Tiles(1.5), 0); // a near wall: two or three columns per texture column
+    const auto c = CastAll(pose, floor, pages);
+    int copied = 0;
+    for (int x = 300; x < 340; ++x) {
+        if (x % 4 != 0 && c.sources[x] == c.sources[x - 1]) {
+            EXPECT_EQ(c.heights[x], c.heights[x - 1]);
+            ++copied;
+        }
+    }
+    EXPECT_GT(copied, 10);
+}
+
+TEST(RayCaster, StopsAtTheGridsEdgeAndFromOutsideIt) {
+    Floor floor({"...", "..."}); // no walls at all
+    Pages pages(2);
+    Pose pose(320, 160);
+    for (const auto& [x, y, angle] : {
+             std::tuple{Tiles(1.5),  Tiles(1.5), 30 },
+             std::tuple{Tiles(62.9), Tiles(0.1), 300},
+             std::tuple{Tiles(-3),   Tiles(70),  45 },
+             std::tuple{Tiles(100),  Tiles(-5),  200}
+    }) {
+        pose.Place(x, y, angle);
+        const auto c = CastAll(pose, floor, pages);
+        for (int col = 0; col < 320; ++col) {
+            ASSERT_EQ(pages.PageOf(c.sources[col]), 0) << col;
+            ASSERT_GT(c.heights[col], 0);
+        }
+    }
+}
+
+TEST(RayCaster, PushWallFacesMoveWithTheWallInEveryDirection) {
+    // The wall starts in the middle tile (4, 4) of an open room and is seen face on from both ends
+    // of its path.
+    struct Dir {
+        int dir, dx, dy;
+    };
+    const Dir moves[] = {
+        {0, 0,  -1},
+        {1, 1,  0 },
+        {2, 0,  1 },
+        {3, -1, 0 }
+    };
+    Pages pages(8);
+    Pose pose(320, 160);
+    for (const auto& d : moves) {
+        for (int pos : {0, 1, 20, 32, 63}) {
+            for (int from : {-1, 1}) { // behind the wall, or ahead of it
+                Floor floor({"#########", "#.......#", "#.......#", "#.......#", "#.......#",
+                             "#.......#", "#.......#", "#.......#", "#########"});
+                floor.tilemap[4][4] = TM_PUSHWALL;
+                floor.tilemap[4 + d.dx][4 + d.dy] = TM_PUSHWALL;
+                floor.pwall = {4, 4, d.dir, pos, 3};
+                // Stand three tiles from the start tile's centre on the chosen side, facing it.
+                const double px = 4.5 + from * 3 * d.dx, py = 4.5 + from * 3 * d.dy;
+                const int angle =
+                    d.dx != 0 ? (from * d.dx < 0 ? 0 : 180) : (from * d.dy < 0 ? 270 : 90);
+                pose.Place(Tiles(px), Tiles(py), angle);
+                const auto c = CastAll(pose, floor, pages);
+                // The near face: the start tile's edge on the viewer's side, moved by pos.
+                const int sign = d.dx + d.dy;
+                const double along = (from * sign < 0 ? 4.0 : 5.0) + sign * pos / 64.0;
+                const fixed face = Tiles(along);
+                fixed depth;
+                if (angle == 0)
+                    depth = face - pose.view.viewx;
+                else if (angle == 180)
+                    depth = pose.view.viewx - face;
+                else if (angle == 270)
+                    depth = face - pose.view.viewy;
+                else
+                    depth = pose.view.viewy - face;
+                SCOPED_TRACE(testing::Message()
+                             << "dir " << d.dir << " pos " << pos << " from " << from);
+                EXPECT_EQ(pages.PageOf(c.sources[Centre(pose)]), d.dx != 0 ? 5 : 4);
+                EXPECT_NEAR(c.heights[Centre(pose)], pose.view.heightnumerator / (depth >> 8), 1);
+            }
+        }
+    }
+}

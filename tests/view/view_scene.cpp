@@ -1,0 +1,106 @@
+#include "view/view_scene.h"
+
+namespace view_test {
+
+uint8_t WallTexel(int page, int column, int row) {
+    return static_cast<uint8_t>(page * 16 + column / 4 + (row & 1) * 8 + (row >> 5) * 4);
+}
+
+Pages::Pages(int walls, std::vector<std::vector<uint8_t>> sprites) : spriteStart(walls) {
+    for (int p = 0; p < walls; ++p) {
+        std::vector<uint8_t> page(WALLPAGESIZE);
+        for (int c = 0; c < 64; ++c)
+            for (int r = 0; r < 64; ++r)
+                page[c * 64 + r] = WallTexel(p, c, r);
+        pages.push_back(page);
+    }
+    for (auto& s : sprites)
+        pages.push_back(s);
+    size_t total = 0;
+    for (auto& p : pages)
+        total += p.size();
+    block.resize(total + 1);
+    size_t at = 0;
+    for (auto& p : pages) {
+        pointers.push_back(block.data() + at);
+        std::copy(p.begin(), p.end(), block.begin() + static_cast<std::ptrdiff_t>(at));
+        at += p.size();
+    }
+    pointers.push_back(block.data() + at);
+}
+
+int Pages::PageOf(const uint8_t* texel) const {
+    for (size_t p = 0; p + 1 < pointers.size(); ++p)
+        if (texel >= pointers[p] && texel < pointers[p + 1])
+            return static_cast<int>(p);
+    return -1;
+}
+
+Floor::Floor(std::initializer_list<std::string> rows) {
+    int y = 0, door = 0;
+    for (const auto& row : rows) {
+        for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+            const char c = row[x];
+            uint8_t code = 0;
+            if (c == '#')
+                code = 1;
+            else if (c >= '1' && c <= '9')
+                code = static_cast<uint8_t>(c - '0');
+            else if (c == '|' || c == '-')
+                code = static_cast<uint8_t>(TM_DOORBIT | door++);
+            else if (c == 'P' || c == 'Q')
+                code = TM_PUSHWALL;
+            if (c == 'P')
+                pwall.x = x, pwall.y = y;
+            tilemap[x][y] = code;
+        }
+        ++y;
+    }
+    // Jambs: the walls at either end of each leaf.
+    y = 0;
+    for (const auto& row : rows) {
+        for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+            if (row[x] != '|' && row[x] != '-')
+                continue;
+            const bool vertical = row[x] == '|';
+            for (int d : {-1, 1}) {
+                const int jx = vertical ? x : x + d, jy = vertical ? y + d : y;
+                if (InsideMap(jx, jy) && tilemap[jx][jy] > 0 && tilemap[jx][jy] < 64)
+                    tilemap[jx][jy] |= TM_JAMBBIT;
+            }
+        }
+        ++y;
+    }
+    pwall.tile = 3;
+}
+
+WallScene Floor::Scene(const PageSet& pages) {
+    WallScene s;
+    s.tilemap = &tilemap;
+    s.spotvis = &spotvis;
+    s.doorposition = doorposition.data();
+    s.doorlock = doorlock.data();
+    s.pwall = pwall;
+    s.pages = pages;
+    return s;
+}
+
+Pose::Pose(int viewwidth, int viewheight) : pixelangle(static_cast<size_t>(viewwidth)) {
+    BuildTrigTables();
+    projection = CalcProjectionFor(viewwidth, FOCALLENGTH, pixelangle);
+    view.viewwidth = viewwidth;
+    view.viewheight = viewheight;
+    view.heightnumerator = projection.heightnumerator;
+    view.pixelangle = pixelangle.data();
+}
+
+void Pose::Place(fixed x, fixed y, int angle) {
+    viewangle = angle;
+    view.midangle = angle * 10;
+    view.viewsin = sintable[angle];
+    view.viewcos = costable[angle];
+    view.viewx = x - FixedMul(projection.focallength, view.viewcos);
+    view.viewy = y + FixedMul(projection.focallength, view.viewsin);
+}
+
+} // namespace view_test
