@@ -43,3 +43,54 @@ void ScalePost(const Canvas& view, int x, const uint8_t* texels, int32_t wallhei
 }
 
 } // namespace reference
+
+namespace reference {
+
+namespace {
+
+int Word(const uint8_t* page, int at) {
+    return page[at] | page[at + 1] << 8;
+}
+
+} // namespace
+
+void DrawSpritePage(const Canvas& view, const int32_t* wallheight, const uint8_t* page, int xcenter,
+                    int halfSize, int height) {
+    const int s = halfSize;
+    const int p = 2 * s;
+    const int top = view.height / 2 - s;
+    const int left = xcenter - s;
+    const int leftcolumn = Word(page, 0), rightcolumn = Word(page, 2);
+    for (int c = leftcolumn; c <= rightcolumn; ++c) {
+        int x0 = left + ((p * c) >> 6);
+        int x1 = left + ((p * (c + 1)) >> 6);
+        if (x0 >= view.width)
+            break;
+        if (x1 <= x0 || x1 <= 0)
+            continue;
+        if (x0 < 0)
+            x0 = 0;
+        const bool last = x1 > view.width;
+        if (last)
+            x1 = view.width;
+        for (int x = x0; x < x1; ++x) {
+            if (wallheight && wallheight[x] > height)
+                continue;
+            for (int post = Word(page, 4 + 2 * (c - leftcolumn)); Word(page, post) != 0;
+                 post += 6) {
+                const int end = Word(page, post) / 2;
+                const int base = static_cast<int16_t>(Word(page, post + 2));
+                const int start = Word(page, post + 4) / 2;
+                for (int j = start; j < end; ++j) {
+                    const int r0 = top + ((p * j) >> 6), r1 = top + ((p * (j + 1)) >> 6);
+                    for (int row = std::max(r0, 0); row < std::min(r1, view.height); ++row)
+                        view.Row(row)[x] = page[base + j];
+                }
+            }
+        }
+        if (last)
+            break;
+    }
+}
+
+} // namespace reference

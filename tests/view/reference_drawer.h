@@ -15,3 +15,12 @@ void ClearView(const Canvas& view, uint8_t ceiling, uint8_t floor);
 void ScalePost(const Canvas& view, int x, const uint8_t* texels, int32_t wallheight);
 
 } // namespace reference
+
+namespace reference {
+
+// A sprite page read straight from its bytes and drawn column by column as the rules read; a
+// `wallheight` of null draws without the wall test. `halfSize` is the shape's half-size in pixels.
+void DrawSpritePage(const Canvas& view, const int32_t* wallheight, const uint8_t* page, int xcenter,
+                    int halfSize, int height);
+
+} // namespace reference

@@ -104,3 +104,64 @@ void Pose::Place(fixed x, fixed y, int angle) {
 }
 
 } // namespace view_test
+
+namespace view_test {
+
+std::vector<uint8_t> SpritePage(const std::vector<std::vector<int>>& cell) {
+    int left = 64, right = -1;
+    for (int c = 0; c < 64; ++c)
+        for (int r = 0; r < 64; ++r)
+            if (cell[c][r] >= 0)
+                left = std::min(left, c), right = std::max(right, c);
+    std::vector<uint8_t> page;
+    auto word = [&](size_t at, int v) {
+        page[at] = static_cast<uint8_t>(v);
+        page[at + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    page.resize(4);
+    word(0, left < 64 ? left : 1);
+    word(2, right >= 0 ? right : 0);
+    if (right < 0)
+        return page;
+    const int columns = right - left + 1;
+    page.resize(4 + 2 * static_cast<size_t>(columns));
+    std::vector<uint8_t> texels;
+    std::vector<std::pair<size_t, int>> bases; // where a post's base goes, and its texel start
+    for (int c = left; c <= right; ++c) {
+        word(4 + 2 * static_cast<size_t>(c - left), static_cast<int>(page.size()));
+        for (int r = 0; r < 64;) {
+            if (cell[c][r] < 0) {
+                ++r;
+                continue;
+            }
+            const int start = r;
+            while (r < 64 && cell[c][r] >= 0)
+                texels.push_back(static_cast<uint8_t>(cell[c][r++]));
+            const size_t at = page.size();
+            page.resize(at + 6);
+            word(at, r * 2);
+            bases.push_back({at + 2, static_cast<int>(texels.size()) - (r - start) - start});
+            word(at + 4, start * 2);
+        }
+        page.resize(page.size() + 2); // the 0 that ends the column
+    }
+    const int texelStart = static_cast<int>(page.size());
+    for (const auto& [at, offset] : bases)
+        word(at, texelStart + offset);
+    page.insert(page.end(), texels.begin(), texels.end());
+    return page;
+}
+
+std::vector<std::vector<int>> DiscCell(int radius, int colour) {
+    std::vector<std::vector<int>> cell(64, std::vector<int>(64, -1));
+    for (int c = 0; c < 64; ++c)
+        for (int r = 0; r < 64; ++r) {
+            const int dx = c - 32, dy = r - 32;
+            const int d2 = dx * dx + dy * dy;
+            if (d2 < radius * radius && d2 >= 16)
+                cell[c][r] = (colour + c / 8 + r / 4) & 0xFF;
+        }
+    return cell;
+}
+
+} // namespace view_test

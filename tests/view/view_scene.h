@@ -2,6 +2,7 @@
 // says which page, column and row it came from, and the view variables of a pose.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -56,5 +57,16 @@ struct Pose {
     // focal length behind.
     void Place(fixed x, fixed y, int angle);
 };
+
+} // namespace view_test
+
+namespace view_test {
+
+// A sprite page holding `cell` ([column][row], -1 for nothing), each opaque run one post.
+std::vector<uint8_t> SpritePage(const std::vector<std::vector<int>>& cell);
+
+// A 64 x 64 cell: a disc of the given radius around the centre, shaded by row and column, with a
+// hole in the middle so that every column has two posts.
+std::vector<std::vector<int>> DiscCell(int radius, int colour);
 
 } // namespace view_test
