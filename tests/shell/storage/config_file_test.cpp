@@ -1,0 +1,203 @@
+#include "shell/storage/config_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/bytes.h"
+#include "base/file_replace.h"
+#include "engine/data/data_files.h"
+#include "engine/input/cursor.h"
+#include "engine/input/input.h"
+#include "engine/video/viewport.h"
+#include "shell/screens/score_table.h"
+#include "sound/sound.h"
+#include "world/player/controls.h"
+
+namespace {
+
+// Field offsets of the stored settings.
+constexpr size_t SOUNDMODE_AT = 464;
+constexpr size_t MUSICMODE_AT = 468;
+constexpr size_t DIGIMODE_AT = 472;
+constexpr size_t MOUSE_AT = 476;
+constexpr size_t RESERVED_AT = 478;
+constexpr size_t DIRSCAN_AT = 484;
+constexpr size_t BUTTONMOUSE_AT = 572;
+constexpr size_t VIEWSIZE_AT = 716;
+constexpr size_t MOUSEADJUST_AT = 720;
+
+void Put32(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+}
+int32_t Get32(const std::vector<uint8_t>& bytes, size_t at) {
+    return ByteReader(std::span(bytes).subspan(at)).I32();
+}
+
+class ConfigFile : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("varnapor-config-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_);
+        std::strcpy(extension, "jx6");
+        Scores = DefaultScores();
+        SetDefaultBindings();
+        MousePresent = true;
+        AdLibPresent = SoundBlasterPresent = true;
+        viewsize = 15;
+        mouseadjustment = 3;
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    // A valid file of the settings in force, to be edited.
+    std::vector<uint8_t> Stored() { return EncodeConfig({}); }
+
+    std::filesystem::path folder_, old_;
+};
+
+TEST_F(ConfigFile, StoresSevenHundredTwentyFourBytesInTheirPlaces) {
+    SoundMode = SDMODE_ADLIB;
+    MusicMode = SMMODE_ADLIB;
+    DigiMode = SDSMODE_SOUNDBLASTER;
+    mouseenabled = true;
+    auto bytes = Stored();
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(CONFIG_BYTES));
+    EXPECT_EQ(bytes[0], 0xFA);
+    EXPECT_EQ(bytes[1], 0xFE);
+    EXPECT_EQ(Get32(bytes, 2 + 58), 10000); // the first row's score
+    EXPECT_EQ(Get32(bytes, SOUNDMODE_AT), SDMODE_ADLIB);
+    EXPECT_EQ(Get32(bytes, MUSICMODE_AT), SMMODE_ADLIB);
+    EXPECT_EQ(Get32(bytes, DIGIMODE_AT), SDSMODE_SOUNDBLASTER);
+    EXPECT_EQ(bytes[MOUSE_AT], 1);
+    for (size_t i = RESERVED_AT; i < DIRSCAN_AT; ++i)
+        EXPECT_EQ(bytes[i], 0) << i;
+    EXPECT_EQ(Get32(bytes, DIRSCAN_AT), dirscan[0]);
+    EXPECT_EQ(Get32(bytes, VIEWSIZE_AT), 15);
+    EXPECT_EQ(Get32(bytes, MOUSEADJUST_AT), 3);
+}
+
+TEST_F(ConfigFile, WithoutAFileTakesTheDefaultsForTheHardwareFound) {
+    ReadConfig();
+    EXPECT_EQ(SoundMode, SDMODE_ADLIB);
+    EXPECT_EQ(MusicMode, SMMODE_ADLIB);
+    EXPECT_EQ(DigiMode, SDSMODE_SOUNDBLASTER);
+    EXPECT_EQ(viewsize, 19);
+    EXPECT_EQ(mouseadjustment, 5);
+    EXPECT_TRUE(mouseenabled);
+}
+
+TEST_F(ConfigFile, CorrectsWhatTheMachineCannotDo) {
+    struct Case {
+        int32_t sensitivity, size, wantSensitivity, wantSize;
+    };
+    for (const Case& c : {
+             Case{12, 2,  9, 4 },
+             Case{-3, 30, 0, 21},
+             Case{7,  20, 7, 20}
+    }) {
+        auto bytes = Stored();
+        Put32(bytes, MOUSEADJUST_AT, c.sensitivity);
+        Put32(bytes, VIEWSIZE_AT, c.size);
+        ApplyConfig(bytes);
+        EXPECT_EQ(mouseadjustment, c.wantSensitivity);
+        EXPECT_EQ(viewsize, c.wantSize);
+    }
+    auto bytes = Stored();
+    bytes[MOUSE_AT] = 5;
+    ApplyConfig(bytes);
+    EXPECT_TRUE(mouseenabled);
+    MousePresent = false;
+    ApplyConfig(bytes);
+    EXPECT_FALSE(mouseenabled);
+}
+
+TEST_F(ConfigFile, AskingForMusicWithoutTheSynthesizerSilencesBoth) {
+    auto bytes = Stored();
+    Put32(bytes, SOUNDMODE_AT, SDMODE_OFF);
+    Put32(bytes, MUSICMODE_AT, SMMODE_ADLIB);
+    Put32(bytes, DIGIMODE_AT, SDSMODE_SOUNDBLASTER);
+    AdLibPresent = SoundBlasterPresent = false;
+    ApplyConfig(bytes);
+    EXPECT_EQ(SoundMode, SDMODE_PCSPEAKER);
+    EXPECT_EQ(MusicMode, SMMODE_OFF);
+    EXPECT_EQ(DigiMode, SDSMODE_OFF);
+}
+
+TEST_F(ConfigFile, ValuesNoTableCanTakeFallBackToTheirDefaults) {
+    SetDefaultBindings();
+    auto defaultDir = dirscan;
+    auto defaultMouse = buttonmouse;
+    auto bytes = Stored();
+    Put32(bytes, SOUNDMODE_AT, 7);
+    Put32(bytes, DIRSCAN_AT, 400);
+    Put32(bytes, BUTTONMOUSE_AT, 18);
+    std::memset(bytes.data() + 2, 'x', 66); // a name with no terminator
+    ApplyConfig(bytes);
+    EXPECT_EQ(SoundMode, SDMODE_ADLIB);
+    EXPECT_EQ(dirscan[0], defaultDir[0]);
+    EXPECT_EQ(buttonmouse[0], defaultMouse[0]);
+    EXPECT_EQ(std::strlen(Scores[0].playername.data()), static_cast<size_t>(MAXHIGHNAME));
+}
+
+TEST_F(ConfigFile, AShortFileKeepsTheBuiltInValuesOfWhatItLacks) {
+    auto bytes = Stored();
+    bytes.resize(SOUNDMODE_AT + 2); // the scores, and half of the effect mode
+    viewsize = 11;
+    ApplyConfig(bytes);
+    EXPECT_EQ(SoundMode, SDMODE_ADLIB); // the hardware's default
+    EXPECT_EQ(viewsize, 11);
+}
+
+TEST_F(ConfigFile, IgnoresAFileWithTheMagicInTheWrongOrder) {
+    auto bytes = Stored();
+    bytes[0] = 0xFE;
+    bytes[1] = 0xFA;
+    Put32(bytes, VIEWSIZE_AT, 8);
+    ApplyConfig(bytes);
+    EXPECT_EQ(viewsize, 19);
+}
+
+TEST_F(ConfigFile, WritingKeepsWhatFollowsTheSettingsAndSurvivesARestart) {
+    std::vector<uint8_t> old(CONFIG_BYTES + 3, 0);
+    old[CONFIG_BYTES] = 'a';
+    old[CONFIG_BYTES + 2] = 'c';
+    ASSERT_TRUE(ReplaceWholeFile("config.jx6", old));
+    viewsize = 12;
+    Scores[3].finalscore = 123456;
+    WriteConfig();
+    auto written = ReadWholeFile("config.jx6");
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->size(), static_cast<size_t>(CONFIG_BYTES + 3));
+    EXPECT_EQ((*written)[CONFIG_BYTES], 'a');
+    EXPECT_EQ((*written)[CONFIG_BYTES + 2], 'c');
+    viewsize = 4;
+    Scores = DefaultScores();
+    ReadConfig();
+    EXPECT_EQ(viewsize, 12);
+    EXPECT_EQ(Scores[3].finalscore, 123456);
+}
+
+TEST_F(ConfigFile, AFailedWriteSaysSoAndLeavesNoFileBehind) {
+    std::filesystem::create_directory("config.jx6"); // cannot be replaced by a file
+    testing::internal::CaptureStdout();
+    WriteConfig();
+    std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output, "Unable to write the settings to config.jx6\n");
+    EXPECT_TRUE(std::filesystem::is_directory("config.jx6"));
+    EXPECT_FALSE(std::filesystem::exists("config.jx6.new"));
+}
+
+} // namespace
