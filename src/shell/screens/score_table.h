@@ -15,7 +15,7 @@ struct scorestruct {
 };
 
 // The stored layout of a row: 66 bytes.
-template <class IO, class Score> void Fields(IO& io, Score& row) {
+template <class IO> void Fields(IO& io, scorestruct& row) {
     io(row.playername);
     io(row.finalscore);
     io(row.floorreached);

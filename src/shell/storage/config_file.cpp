@@ -43,7 +43,7 @@ struct ConfigRecord {
     int32_t mouseAdjustment = DEFAULT_MOUSEADJUSTMENT;
 };
 
-template <class IO, class Record> void Fields(IO& io, Record& r) {
+template <class IO> void Fields(IO& io, ConfigRecord& r) {
     io(r.magic);
     for (auto& row : r.scores)
         Fields(io, row);
@@ -191,12 +191,9 @@ std::vector<uint8_t> EncodeConfig(std::span<const uint8_t> tail) {
 }
 
 void ApplyConfig(std::span<const uint8_t> bytes) {
-    ConfigRecord r;
-    r.scores = Scores;
-    r.dirScan = dirscan;
-    r.buttonScan = buttonscan;
-    r.buttonMouse = buttonmouse;
-    r.buttonJoy = buttonjoy;
+    // What a short file lacks keeps the value in force; the modes have none to keep.
+    ConfigRecord r = CurrentSettings();
+    r.soundMode = r.musicMode = r.digiMode = -1;
     ShortFileReader reader(bytes.size() >= 2 ? bytes : std::span<const uint8_t>{});
     Fields(reader, r);
     if (bytes.size() < 2 || r.magic != CONFIG_MAGIC) {
