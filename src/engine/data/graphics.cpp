@@ -128,12 +128,10 @@ void LoadPictureSizes() {
     std::array<uint8_t, PICCOUNT * 4> bytes;
     ExpandInto(PICSIZECHUNK, SplitLength(PICSIZECHUNK, source).data, bytes);
     ByteReader reader(bytes);
-    std::vector<PicSize> sizes(PICCOUNT);
-    for (PicSize& size : sizes) {
+    for (PicSize& size : pictable) {
         size.picwidth = reader.I16();
         size.picheight = reader.I16();
     }
-    pictable = std::move(sizes);
 }
 
 void CheckChunkNumber(int chunk, const char* use) {
@@ -151,6 +149,8 @@ void CAL_SetupGrFile() {
     ReadDictionary();
     ReadHeader();
     grfile.Open(DataFileName("vgagraph.", graphext));
+    // From here on Quit takes the graphics for loaded, also when the sizes turn out damaged.
+    pictable.assign(PICCOUNT, {});
     if (GRFILEPOS(PICSIZECHUNK) < 0)
         CA_DamagedFile(grfile.Name(), "it holds no picture sizes");
     LoadPictureSizes();

@@ -186,3 +186,39 @@ TEST(Huffman, BuiltCodesRoundTrip) {
         EXPECT_EQ(HuffExpand(*dict, HuffmanCompress(code, data), data.size()), data);
     }
 }
+
+// Damaged data of every kind: the decoders refuse or clip it without reading or writing outside
+// their buffers (the sanitizers watch), and what they hand back always has the size asked for.
+TEST(Decoders, StayInsideTheirBuffersOnRandomBytes) {
+    uint32_t state = 99;
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<uint8_t>(state >> 16);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> bytes(next() % 64 + (round % 7) * 300);
+        for (uint8_t& byte : bytes) {
+            byte = next();
+            if (round % 3 == 0 && byte % 4 == 0) // many copy tokens
+                byte = static_cast<uint8_t>(0xA7 + byte % 8 / 4);
+        }
+        size_t words = next() % 200;
+        if (auto out = CAL_QuennickExpand(bytes, words)) {
+            EXPECT_EQ(out->size(), words);
+        }
+        std::vector<uint16_t> asWords(bytes.size() / 2);
+        for (size_t i = 0; i < asWords.size(); ++i)
+            asWords[i] = static_cast<uint16_t>(bytes[2 * i] % 4 == 0 ? TAG : bytes[2 * i] % 9);
+        if (auto out = CA_RLEWexpand(asWords, words, TAG)) {
+            EXPECT_EQ(out->size(), words);
+        }
+        ExpandMapPlane(bytes, TAG);
+        HuffmanDict dict;
+        for (DictNode& node : dict)
+            node = {static_cast<uint16_t>(next() * 2 + next() % 2),
+                    static_cast<uint16_t>(next() * 2 + next() % 2)};
+        if (auto out = HuffExpand(dict, bytes, words)) {
+            EXPECT_EQ(out->size(), words);
+        }
+    }
+}
