@@ -92,3 +92,16 @@ inline constexpr int PIC_DISK2 = ByEdition(25, 26);
 // The article pages' frame: four pictures.
 inline constexpr int PIC_FIRSTARTICLEFRAME = ByEdition(6, NOCHUNK);
 inline constexpr int PIC_LASTARTICLEFRAME = ByEdition(9, NOCHUNK);
+
+// The runs of chunks follow each other without gaps.
+static_assert(LASTPICCHUNK + 1 == TILE8CHUNK && TILE8CHUNK + 1 == TILE8MCHUNK);
+static_assert(TILE8MCHUNK + 1 == UNREADCHUNK);
+static_assert(isSecondEdition ||
+              (helpextern == UNREADCHUNK + 1 && DEMOCHUNK == helpextern + 1 &&
+               endextern == DEMOCHUNK + DEMOCOUNT && endextern + 6 == NUMCHUNKS));
+static_assert(isFirstEdition ||
+              (TITLEPALCHUNK == UNREADCHUNK + 1 && ENDPALCHUNK == TITLEPALCHUNK + 1 &&
+               SECRETPALCHUNK == ENDPALCHUNK + 9 && DEMOCHUNK == SECRETPALCHUNK + 1 &&
+               LASTUNREADCHUNK == DEMOCHUNK + DEMOCOUNT && LASTUNREADCHUNK + 1 == NUMCHUNKS));
+static_assert(PIC_LASTOTHERFACE + 1 == PIC_PAUSED && PIC_PAUSED + 1 == PIC_FLOORLOADING &&
+              PIC_FLOORLOADING == LASTPICCHUNK);

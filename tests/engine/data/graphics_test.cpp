@@ -6,6 +6,7 @@
 #include "encoders/graphics_files.h"
 #include "engine/data/data_files.h"
 #include "engine/data/lumps.h"
+#include "engine/data/pages.h"
 #include "engine/video/video_mode.h"
 #include "support/data_set.h"
 #include "support/quit_message.h"
@@ -243,4 +244,23 @@ TEST_F(GraphicsCache, AFullScreenFillsTheScaledTopLeftOfTheSurface) {
         EXPECT_EQ(BufferAt(x, y), static_cast<uint8_t>(x / 2 + y / 2)) << x << "," << y;
     EXPECT_EQ(BufferAt(0, 400), 0xEE);
     EXPECT_EQ(BufferAt(637, 479), 0xEE);
+}
+
+TEST_F(GraphicsCache, TheFirstEditionTakesAThreeEpisodeHeaderWithItsDataSet) {
+    if constexpr (isFirstEdition) {
+        DataSet set = SmallDataSet();
+        set.graphicsHeaderEntries = NUMCHUNKS + 1 - 3;
+        for (int c = endextern + 3; c < NUMCHUNKS; ++c)
+            set.graphics[c].reset();
+        WriteDataSet(set, "jx3");
+        CheckForEpisodes();
+        ASSERT_EQ(numEpisodesMissing, 3);
+        PM_Startup();
+        CA_Startup();
+        CA_CacheGrChunk(endextern + 2);
+        EXPECT_FALSE(grsegs[endextern + 2].empty());
+        // The header's last entry is the end of the file; the entries after it are absent.
+        EXPECT_EQ(GRFILEPOS(endextern + 4), -1);
+        EXPECT_EQ(GRFILEPOS(NUMCHUNKS), -1);
+    }
 }
