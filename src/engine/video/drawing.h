@@ -47,6 +47,22 @@ void VWB_Plot(int x, int y, int color);
 // Tile `tile` of the tile latch (slot 0), 8 x 8, at (x, y).
 void VWB_DrawTile8(int x, int y, int tile);
 
+// Pictures from the graphics file, loaded if need be. A missing picture, or one whose chunk does
+// not fit its size, ends the program with a message.
+// At ((x rounded down to a multiple of 8) * scaleFactor, y * scaleFactor):
+void VWB_DrawPic(int x, int y, int chunknum);
+// At screen pixel (scx, scy), still scaled:
+void VWB_DrawPicScaledCoord(int scx, int scy, int chunknum);
+// The 8 x 8 planar tile `tile` of the masked-tile chunk at (x, y).
+void VWB_DrawTile8M(int x, int y, int tile);
+
+// Builds the latches from the graphics file, once at start-up.
+void LoadLatchMem();
+// A whole latch picture: at (x * 8 * scaleFactor, y * scaleFactor), or at screen pixel
+// (scx * 8, scy), scaled.
+void LatchDrawPic(unsigned x, unsigned y, int picnum);
+void LatchDrawPicScaledCoord(unsigned scx, unsigned scy, int picnum);
+
 // The latch surfaces: slot 0 the 64 x 72 tile sheet (tile t at ((t % 8) * 8, (t / 8) * 8)), slot 1
 // unused, slot 2 + (p - LATCHPICFIRST) latch picture p.
 inline constexpr int NUMLATCHPICS = 100;

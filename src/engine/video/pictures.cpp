@@ -1,0 +1,83 @@
+// Pictures of the graphics file, drawn from their chunks or from the latches built of them.
+#include "base/quit.h"
+#include "base/settings.h"
+#include "engine/data/graphics.h"
+#include "engine/video/drawing.h"
+#include "engine/video/palette.h"
+#include "engine/video/video_mode.h"
+
+namespace {
+
+constexpr int TILE_SHEET_WIDTH = 64;
+constexpr int TILE_SHEET_HEIGHT = 72;
+constexpr int TILE_BYTES = 64;
+constexpr int FIRST_PICTURE_LATCH = 2;
+
+SDL_Surface* LatchSurface(int width, int height, const char* failure) {
+    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_HWSURFACE, width, height, 8, 0, 0, 0, 0);
+    if (!surface)
+        Quit("%s", failure);
+    SDL_SetColors(surface, const_cast<SDL_Color*>(gamepal.data()), 0, 256);
+    return surface;
+}
+
+void LoadTileSheet() {
+    SDL_Surface* sheet =
+        LatchSurface(TILE_SHEET_WIDTH, TILE_SHEET_HEIGHT, "Unable to create surface for tiles!");
+    latchpics[0] = sheet;
+    std::span<const uint8_t> tiles =
+        CA_CacheGrChunkChecked(TILE8CHUNK, TILE8COUNT * TILE_BYTES, "the 8 x 8 tiles");
+    for (int t = 0; t < TILE8COUNT; t++)
+        VL_MemToLatch(tiles.data() + t * TILE_BYTES, 8, 8, sheet, (t % 8) * 8, (t / 8) * 8);
+    UNCACHEGRCHUNK(TILE8CHUNK);
+}
+
+void LoadLatchPicture(int picture) {
+    PicSize size = CA_PictureSize(picture);
+    // A latch is drawn whole onto the screen, so it can be no larger than the smallest screen.
+    if (size.picwidth > 320 || size.picheight > 200)
+        Quit("Picture %i is %i x %i, too large to be latched", picture, size.picwidth,
+             size.picheight);
+    SDL_Surface* surface =
+        LatchSurface(size.picwidth, size.picheight, "Unable to create surface for picture!");
+    latchpics[FIRST_PICTURE_LATCH + picture - LATCHPICFIRST] = surface;
+    std::span<const uint8_t> pixels = CA_CachePictureChecked(picture);
+    VL_MemToLatch(pixels.data(), size.picwidth, size.picheight, surface, 0, 0);
+    UNCACHEGRCHUNK(picture);
+}
+
+} // namespace
+
+void VWB_DrawPic(int x, int y, int chunknum) {
+    const int sf = static_cast<int>(scaleFactor);
+    VWB_DrawPicScaledCoord((x & ~7) * sf, y * sf, chunknum);
+}
+
+void VWB_DrawPicScaledCoord(int scx, int scy, int chunknum) {
+    std::span<const uint8_t> pixels = CA_CachePictureChecked(chunknum);
+    PicSize size = CA_PictureSize(chunknum);
+    VL_MemToScreenScaledCoord(pixels.data(), size.picwidth, size.picheight, scx, scy);
+}
+
+void VWB_DrawTile8M(int x, int y, int tile) {
+    const int sf = static_cast<int>(scaleFactor);
+    std::span<const uint8_t> tiles =
+        CA_CacheGrChunkChecked(TILE8MCHUNK, (tile + 1) * TILE_BYTES, "the masked 8 x 8 tiles");
+    VL_MemToScreenScaledCoord(tiles.data() + tile * TILE_BYTES, 8, 8, x * sf, y * sf);
+}
+
+void LoadLatchMem() {
+    LoadTileSheet();
+    for (int picture = LATCHPICFIRST; picture < TILE8CHUNK; picture++)
+        LoadLatchPicture(picture);
+}
+
+void LatchDrawPic(unsigned x, unsigned y, int picnum) {
+    LatchDrawPicScaledCoord(x * scaleFactor, y * scaleFactor, picnum);
+}
+
+void LatchDrawPicScaledCoord(unsigned scx, unsigned scy, int picnum) {
+    SDL_Surface* source = latchpics[FIRST_PICTURE_LATCH + picnum - LATCHPICFIRST];
+    VL_LatchToScreenScaledCoord(source, 0, 0, source->w, source->h, static_cast<int>(scx * 8),
+                                static_cast<int>(scy));
+}
