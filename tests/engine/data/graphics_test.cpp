@@ -49,8 +49,10 @@ TEST_F(GraphicsCache, LoadsThePictureSizesAtStartUp) {
     ASSERT_EQ(pictable.size(), static_cast<size_t>(PICCOUNT));
     EXPECT_EQ(pictable[PIC_CREDITS - FIRSTPICCHUNK].picwidth, 320);
     EXPECT_EQ(pictable[PIC_STATUSBAR - FIRSTPICCHUNK].picheight, SMALL_PICTURE_HEIGHT);
+    CA_CacheGrChunk(PIC_STATUSBAR);
     CloseDataSet();
     EXPECT_FALSE(CA_GraphicsLoaded());
+    EXPECT_TRUE(grsegs[PIC_STATUSBAR].empty()) << "shut-down releases the chunks";
 }
 
 TEST_F(GraphicsCache, CachesChunksOnceAndReleasesThem) {
@@ -216,6 +218,11 @@ TEST_F(GraphicsCacheDeathTest, ChunksThatDoNotFitTheirUseEndTheProgram) {
     };
     for (const Case& c : cases)
         EXPECT_EXIT((ShowQuitMessage(), c.use()), testing::ExitedWithCode(1), c.message);
+}
+
+TEST_F(GraphicsCacheDeathTest, AChunkNumberPastTheHeaderIsAProgrammingError) {
+    OpenDataSet(SmallDataSet());
+    EXPECT_DEATH(GRFILEPOS(NUMCHUNKS + 1), "chunk < ");
 }
 
 TEST_F(GraphicsCacheDeathTest, AZeroLengthFieldEndsTheProgram) {
