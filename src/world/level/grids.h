@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
-struct objstruct;
+#include "engine/data/maps.h" // MAPSIZE
 
-inline constexpr int MAPSIZE = 64;
+struct objstruct;
 
 constexpr bool InsideMap(int x, int y) {
     return static_cast<unsigned>(x) < MAPSIZE && static_cast<unsigned>(y) < MAPSIZE;

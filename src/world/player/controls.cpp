@@ -2,27 +2,24 @@
 
 #include <cstddef>
 
-namespace {
+#include "engine/input/input.h"
 
-// SDL key codes of the default bindings.
-constexpr int32_t KEY_LCTRL = 306, KEY_LALT = 308, KEY_LSHIFT = 304, KEY_SPACE = 32;
-constexpr int32_t KEY_1 = 49, KEY_2 = 50, KEY_3 = 51, KEY_4 = 52;
-constexpr int32_t KEY_UP = 273, KEY_RIGHT = 275, KEY_DOWN = 274, KEY_LEFT = 276;
+namespace {
 
 constexpr std::array<int32_t, NUMBUTTONS> defaultButtonScan = [] {
     std::array<int32_t, NUMBUTTONS> scan{};
-    scan[CB_FIRE] = KEY_LCTRL;
-    scan[CB_STRAFE] = KEY_LALT;
-    scan[CB_RUN] = KEY_LSHIFT;
-    scan[CB_OPEN] = KEY_SPACE;
-    scan[CB_KNIFE] = KEY_1;
-    scan[CB_SIDEARM] = KEY_2;
-    scan[CB_AUTOGUN] = KEY_3;
-    scan[CB_RAPIDGUN] = KEY_4;
+    scan[CB_FIRE] = sc_Control;
+    scan[CB_STRAFE] = sc_Alt;
+    scan[CB_RUN] = sc_LShift;
+    scan[CB_OPEN] = sc_Space;
+    scan[CB_KNIFE] = sc_1;
+    scan[CB_SIDEARM] = sc_2;
+    scan[CB_AUTOGUN] = sc_3;
+    scan[CB_RAPIDGUN] = sc_4;
     return scan;
 }();
 
-constexpr std::array<int32_t, 4> defaultDirScan = {KEY_UP, KEY_RIGHT, KEY_DOWN, KEY_LEFT};
+constexpr std::array<int32_t, 4> defaultDirScan = {sc_UpArrow, sc_RightArrow, sc_DownArrow, sc_LeftArrow};
 
 constexpr std::array<int32_t, 4> defaultButtonMouse = {CB_FIRE, CB_STRAFE, CB_OPEN, -1};
 

@@ -57,6 +57,3 @@ struct DemoTic {
 // The demo being played back: the read position and the end of the whole records.
 extern const uint8_t* demoptr;
 extern const uint8_t* lastdemoptr;
-
-// Turns the devices, or the demo during playback, into this frame's control state and tics.
-void PollControls();

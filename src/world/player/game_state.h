@@ -63,6 +63,9 @@ extern gamestatestruct gamestate;
 extern objstruct* LastAttacker; // the last actor that hurt the player
 extern objstruct* killerobj;    // the actor that killed the player
 
+// Second edition: the player takes no damage (a hidden chord toggles it).
+extern int32_t godmode;
+
 inline constexpr int EXTRAPOINTS = 40000;
 
 void NewGame(int difficulty, int episode);
