@@ -19,7 +19,8 @@ constexpr std::array<int32_t, NUMBUTTONS> defaultButtonScan = [] {
     return scan;
 }();
 
-constexpr std::array<int32_t, 4> defaultDirScan = {sc_UpArrow, sc_RightArrow, sc_DownArrow, sc_LeftArrow};
+constexpr std::array<int32_t, 4> defaultDirScan = {sc_UpArrow, sc_RightArrow, sc_DownArrow,
+                                                   sc_LeftArrow};
 
 constexpr std::array<int32_t, 4> defaultButtonMouse = {CB_FIRE, CB_STRAFE, CB_OPEN, -1};
 
