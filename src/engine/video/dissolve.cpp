@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -100,6 +101,10 @@ void VH_Startup() {
 
 bool FizzleFade(SDL_Surface* source, int x1, int y1, unsigned width, unsigned height,
                 unsigned frames, bool abortable) {
+    assert(frames >= 1 && frames <= width * height &&
+           "FizzleFade: Every frame must draw at least one pixel!");
+    assert(x1 >= 0 && y1 >= 0 && x1 + width <= screenWidth && y1 + height <= screenHeight &&
+           "FizzleFade: Destination rectangle out of bounds!");
     const unsigned pixperframe = width * height / frames;
     IN_StartAck();
     int64_t frame = GetTimeCount();

@@ -34,8 +34,9 @@ void LoadTileSheet() {
 
 void LoadLatchPicture(int picture) {
     PicSize size = CA_PictureSize(picture);
-    // A latch is drawn whole onto the screen, so it can be no larger than the smallest screen.
-    if (size.picwidth > 320 || size.picheight > 200)
+    // A latch is drawn whole onto the screen, so it can be no larger than the screen.
+    if (static_cast<uint32_t>(size.picwidth) > screenWidth ||
+        static_cast<uint32_t>(size.picheight) > screenHeight)
         Quit("Picture %i is %i x %i, too large to be latched", picture, size.picwidth,
              size.picheight);
     SDL_Surface* surface =

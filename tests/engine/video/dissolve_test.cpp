@@ -198,3 +198,14 @@ TEST_F(Dissolve, AKeyCutsAnAbortableDissolveShort) {
         EXPECT_TRUE(ScreenShowsSourceEverywhere());
     }
 }
+
+TEST(DissolveDeathTest, AssertsItsFramesAndRectangle) {
+    OpenTestScreen(320, 200, 8);
+    VH_Startup();
+    EXPECT_DEATH(FizzleFade(screenBuffer, 0, 0, 320, 200, 0, false),
+                 "FizzleFade: Every frame must draw at least one pixel!");
+    EXPECT_DEATH(FizzleFade(screenBuffer, 0, 0, 2, 2, 5, false),
+                 "FizzleFade: Every frame must draw at least one pixel!");
+    EXPECT_DEATH(FizzleFade(screenBuffer, 1, 0, 320, 200, 20, false),
+                 "FizzleFade: Destination rectangle out of bounds!");
+}

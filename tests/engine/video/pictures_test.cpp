@@ -161,7 +161,7 @@ TEST(PicturesDeathTest, PicturesThatDoNotFitEndTheProgram) {
         {[](DataSet& set) { set.graphics[PICTURE].reset(); },         [] { LoadLatchMem(); }, "is missing"                   },
         {[](DataSet& set) {
              std::vector<PictureSize> sizes(PICCOUNT, {8, 2});
-             sizes[PICTURE - FIRSTPICCHUNK] = {324, 1};
+             sizes[PICTURE - FIRSTPICCHUNK] = {644, 1}; // wider than the screen
              set.graphics[PICSIZECHUNK] = PictureTableBytes(sizes);
          },                                                  [] { LoadLatchMem(); }, "too large to be latched"      },
         {[](DataSet& set) { set.graphics[TILE8MCHUNK]->resize(64); },
