@@ -44,7 +44,7 @@ int Level8(uint32_t level6) { return static_cast<int>(level6 * 255 / 63); }
 bool Choosable(int index) {
     // 0 stays free so that pictures can rely on it being black; 255 is a sprite's transparent mark
     // in some tools, and the border colours belong to the play screen.
-    return index != 166 && index != 167 && !(index >= 124 && index <= 127);
+    return index != 166 && index != 167 && index != 255 && !(index >= 124 && index <= 127);
 }
 
 // A table over 5-bit-per-channel colours, filled on first use.
@@ -59,8 +59,12 @@ const std::vector<uint8_t>& NearestTable() {
                 if (!Choosable(p))
                     continue;
                 Rgb q = PaletteColour(p);
-                long dr = c.r - q.r, dg = c.g - q.g, db = c.b - q.b;
-                long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+                // Brightness and the two colour differences, the colour weighted more, so
+                // that a shaded colour keeps its hue rather than turning grey.
+                long dy = (3 * (c.r - q.r) + 6 * (c.g - q.g) + (c.b - q.b)) / 10;
+                long du = (c.b - c.r) - (q.b - q.r), dv = (c.g - c.r) - (q.g - q.r);
+                long dw = (c.b - c.g) - (q.b - q.g);
+                long d = 4 * dy * dy + du * du + dv * dv + dw * dw;
                 if (bestDistance < 0 || d < bestDistance) {
                     bestDistance = d;
                     best = p;

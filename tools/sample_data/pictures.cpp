@@ -1,0 +1,400 @@
+#include "art.h"
+
+#include "random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace colours;
+
+const uint8_t BLACK = 0, WHITE = 15, YELLOW = 14, DARKGREY = 8;
+
+uint8_t C(Rgb c) { return Nearest(c); }
+
+// Rough stone: blocks of slightly different greys with dark mortar.
+void StoneBlocks(Canvas& c, int x0, int y0, int w, int h, Rgb base, int seed, int bw = 16,
+                 int bh = 8) {
+    Dice dice(seed);
+    for (int row = 0; row * bh < h; ++row) {
+        int shift = (row % 2) * bw / 2;
+        for (int col = -1; col * bw < w; ++col) {
+            Rgb tone = Lit(base, 0.8 + 0.35 * dice.Unit());
+            int bx = x0 + col * bw + shift, by = y0 + row * bh;
+            for (int y = by; y < std::min(by + bh, y0 + h); ++y)
+                for (int x = std::max(bx, x0); x < std::min(bx + bw, x0 + w); ++x) {
+                    bool mortar = y == by || x == bx;
+                    double grain = 0.92 + 0.16 * dice.Unit();
+                    c.Set(x, y, mortar ? Lit(base, 0.45) : Lit(tone, grain));
+                }
+        }
+    }
+}
+
+// The fortress's emblem, our own: a tower over a wave, in a shield.
+void Emblem(Canvas& c, int cx, int cy, int size, Rgb field, Rgb charge) {
+    for (int y = 0; y < size; ++y) {
+        double t = double(y) / size;
+        int half = int(size * 0.42 * (t < 0.6 ? 1 : std::sqrt(std::max(0.0, 1 - (t - 0.6) / 0.4))));
+        c.Fill(cx - half, cy - size / 2 + y, 2 * half, 1, field);
+    }
+    int tw = size / 4, th = size / 2;
+    c.Fill(cx - tw / 2, cy - th / 2, tw, th, charge);
+    for (int i = 0; i < 3; ++i)
+        c.Fill(cx - tw / 2 - 1 + i * (tw / 2), cy - th / 2 - 2, std::max(1, tw / 4), 2, charge);
+    for (int x = -size / 3; x < size / 3; ++x)
+        c.Set(cx + x, cy + th / 2 + 1 + int(std::sin(x * 0.9) * 1.2), charge);
+}
+
+void Title(Canvas& c, int part, bool first) {
+    // A night sky over a fortress on a cliff, the name across the top.
+    int full = 200, offset = part == 2 ? 80 : 0;
+    Canvas whole(320, full);
+    whole.Gradient(0, 0, 320, 120, {8, 10, 40}, {60, 40, 90});
+    Dice dice(7);
+    for (int i = 0; i < 120; ++i)
+        whole.Set(dice.Below(320), dice.Below(110), dice.Chance(0.3) ? WHITE : uint8_t(17));
+    whole.Disc(262, 36, 14, 14, {230, 226, 200}, 0.4);
+    // Cliffs and the fortress's silhouette.
+    for (int x = 0; x < 320; ++x) {
+        int ground = 150 + int(10 * std::sin(x * 0.03) + 6 * std::sin(x * 0.11));
+        whole.Fill(x, ground, 1, full - ground, Lit({60, 52, 48}, 0.6 + 0.2 * std::sin(x * 0.2)));
+    }
+    StoneBlocks(whole, 80, 92, 160, 60, {70, 66, 80}, 3, 10, 6);
+    for (int t : {70, 120, 190, 240}) {
+        int top = t == 120 || t == 190 ? 64 : 80;
+        StoneBlocks(whole, t, top, 18, 150 - top, {80, 74, 88}, t, 6, 5);
+        for (int m = 0; m < 18; m += 6)
+            whole.Fill(t + m, top - 4, 4, 4, Rgb{80, 74, 88});
+    }
+    for (int i = 0; i < 14; ++i)
+        whole.Fill(88 + i * 11, 110 + (i % 3) * 12, 3, 5, Rgb{250, 210, 90});
+    whole.Fill(0, 170, 320, 30, Rgb{24, 20, 28});
+    whole.Text(24, 14, "VARNAPOR", C({250, 200, 60}), 5, C({90, 30, 10}));
+    whole.CentredText(56, first ? "THE FORTRESS OF THE GREY COAST" : "THE DROWNED VAULTS",
+                      C({220, 220, 240}), 1, BLACK);
+    whole.CentredText(180, "A GAME OF STONE, STEEL AND NERVE", C({190, 170, 150}), 1, BLACK);
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+            c.Set(x, y, whole.At(x, y + offset));
+}
+
+void Credits(Canvas& c) {
+    c.Gradient(0, 0, 320, 200, {30, 20, 14}, {70, 44, 26});
+    c.Frame(6, 6, 308, 188, C(gold));
+    c.Frame(8, 8, 304, 184, C({120, 90, 30}));
+    c.CentredText(18, "VARNAPOR", C(gold), 3, BLACK);
+    const char* lines[] = {"DESIGNED, DRAWN AND SCORED", "BY THE VARNAPOR DEVELOPERS", "",
+                           "ENGINE AND WORLD", "SOUND AND MUSIC", "FLOORS AND SPRITES", "",
+                           "ALL OF IT MADE IN CODE", "THANK YOU FOR PLAYING"};
+    int y = 56;
+    for (const char* line : lines) {
+        c.CentredText(y, line, C({236, 220, 190}), 1, BLACK);
+        y += 14;
+    }
+    Emblem(c, 160, 176, 20, banner, gold);
+}
+
+void StatusBar(Canvas& c) {
+    StoneBlocks(c, 0, 0, 320, 40, {90, 92, 100}, 11, 20, 10);
+    c.Frame(0, 0, 320, 40, C({40, 40, 48}));
+    // Wells for the fields: floor, score, lives, face, health, ammunition, keys, weapon.
+    struct Field {
+        int x, w;
+        const char* label;
+    };
+    const Field fields[] = {
+        {16, 16, "FLOOR"}, {48, 48, "SCORE"}, {112, 8, "LIVES"}, {168, 24, "HEALTH"},
+        {216, 16, "AMMO"}
+    };
+    for (const Field& f : fields) {
+        c.Fill(f.x - 2, 14, f.w + 4, 20, C({24, 24, 32}));
+        c.Fill(f.x, 16, f.w, 16, BLACK);
+        int lw = Canvas::TextWidth(f.label);
+        c.Text(f.x + f.w / 2 - lw / 2, 4, f.label, C({230, 224, 200}), 1, BLACK);
+    }
+    c.Fill(134, 2, 28, 36, C({24, 24, 32}));  // face
+    c.Fill(238, 2, 12, 36, C({24, 24, 32}));  // keys
+    c.Fill(254, 6, 52, 28, C({24, 24, 32}));  // weapon
+}
+
+void Digit(Canvas& c, int d) {
+    c.Fill(0, 0, 8, 16, BLACK);
+    if (d < 10)
+        c.Text(1, 1, std::string(1, char('0' + d)), C({250, 240, 200}), 1, 0);
+    if (d < 10) // taller: stretch the 7 rows to 14
+        for (int y = 15; y >= 1; --y)
+            for (int x = 0; x < 8; ++x)
+                c.Set(x, y, c.At(x, (y - 1) / 2 + 1));
+}
+
+void Key(Canvas& c, int k) {
+    c.Fill(0, 0, 8, 16, C({24, 24, 32}));
+    if (k == 0)
+        return;
+    Rgb metal = k == 1 ? gold : silver;
+    c.Disc(4, 4, 3, 3, metal, 0.6);
+    c.Fill(3, 3, 2, 2, C({24, 24, 32}));
+    c.Fill(3, 7, 2, 8, metal);
+    c.Fill(5, 11, 2, 1, metal);
+    c.Fill(5, 13, 2, 1, metal);
+}
+
+void Weapon(Canvas& c, int w) {
+    c.Fill(0, 0, 48, 24, C({24, 24, 32}));
+    Rgb steel{150, 156, 170}, dark{60, 62, 70};
+    switch (w) {
+    case 0: // knife
+        c.Fill(8, 11, 10, 3, wood);
+        c.Fill(18, 10, 2, 5, dark);
+        for (int x = 0; x < 20; ++x)
+            c.Fill(20 + x, 11 + x / 10, 1, 3 - x / 10, steel);
+        break;
+    case 1: // sidearm
+        c.Fill(14, 8, 22, 5, steel);
+        c.Fill(14, 13, 6, 8, wood);
+        c.Fill(36, 9, 3, 3, dark);
+        break;
+    case 2: // repeating carbine
+        c.Fill(4, 9, 36, 5, steel);
+        c.Fill(4, 14, 8, 6, wood);
+        c.Fill(20, 14, 4, 7, dark);
+        c.Fill(40, 10, 4, 2, dark);
+        break;
+    default: // rotary gun
+        for (int b = 0; b < 3; ++b)
+            c.Fill(12, 7 + b * 3, 32, 2, Lit(steel, 1.1 - b * 0.15));
+        c.Fill(4, 6, 10, 12, dark);
+        c.Fill(8, 18, 6, 5, wood);
+        break;
+    }
+}
+
+// A face in a given state of health: row 0 is unhurt, row 6 near death; the pose looks ahead,
+// left or right.
+void Face(Canvas& c, int param, Rgb background) {
+    c.Fill(0, 0, c.width, c.height, background);
+    int row = std::min(param / 3, 6), pose = param % 3;
+    bool dead = param == 21, grin = param == 22;
+    bool other = param >= 23;
+    if (dead || grin || other)
+        row = dead ? 7 : 0;
+    double w = c.width, h = c.height;
+    Rgb skinTone = Mix(skin, {150, 150, 140}, row / 8.0);
+    if (other && param % 2 == 1)
+        skinTone = Mix(skin, {240, 230, 120}, 0.4); // the god-mode glow
+    c.Disc(w / 2, h * 0.55, w * 0.42, h * 0.42, skinTone, 0.5);
+    c.Fill(int(w * 0.12), int(h * 0.08), int(w * 0.76), int(h * 0.2), Rgb{90, 60, 30}); // hair
+    int look = pose == 1 ? -1 : pose == 2 ? 1 : 0;
+    int eyeY = int(h * 0.45);
+    for (int side : {-1, 1}) {
+        int ex = int(w / 2 + side * w * 0.18);
+        if (dead) {
+            c.Line(ex - 2, eyeY - 2, ex + 2, eyeY + 2, BLACK);
+            c.Line(ex - 2, eyeY + 2, ex + 2, eyeY - 2, BLACK);
+        } else {
+            c.Fill(ex - 2, eyeY - 1, 5, 3, WHITE);
+            c.Fill(ex - 1 + look, eyeY - 1, 2, 3, C({40, 60, 120}));
+        }
+    }
+    int mouthY = int(h * 0.72);
+    if (grin)
+        for (int x = -4; x <= 4; ++x)
+            c.Set(int(w / 2) + x, mouthY + (x * x) / 8, BLACK);
+    else
+        c.Fill(int(w / 2) - 3, mouthY, 7, row >= 4 ? 2 : 1, C({120, 40, 40}));
+    // Wounds grow with the health row.
+    Dice dice(param * 31 + 5);
+    for (int i = 0; i < row * 3; ++i)
+        c.Set(int(w * 0.2) + dice.Below(int(w * 0.6)), int(h * 0.3) + dice.Below(int(h * 0.55)),
+              C({170, 20, 20}));
+}
+
+void Heading(Canvas& c, const std::string& text, int small) {
+    c.Fill(0, 0, c.width, c.height, BLACK);
+    if (!small) {
+        c.Panel(0, 0, c.width, c.height, {110, 40, 30}, 2);
+        int scale = Canvas::TextWidth(text, 2) <= c.width - 8 ? 2 : 1;
+        c.Text((c.width - Canvas::TextWidth(text, scale)) / 2, (c.height - 7 * scale) / 2, text,
+               C(gold), scale, BLACK);
+    } else {
+        c.Fill(0, 0, c.width, c.height, C({16, 16, 44}));
+        c.Text((c.width - Canvas::TextWidth(text)) / 2, (c.height - 7) / 2, text,
+               C({250, 230, 120}), 1, BLACK);
+    }
+}
+
+void Banner(Canvas& c, const std::string& text, int style) {
+    Rgb base = style == 1 ? Rgb{40, 50, 110} : style == 0 ? Rgb{70, 40, 30} : Rgb{100, 20, 20};
+    c.Panel(0, 0, c.width, c.height, base, 3);
+    int scale = Canvas::TextWidth(text, 3) <= c.width - 16 && c.height >= 30 ? 3 : 2;
+    c.Text((c.width - Canvas::TextWidth(text, scale)) / 2, (c.height - 7 * scale) / 2, text,
+           C(gold), scale, BLACK);
+}
+
+void Plaque(Canvas& c, const std::string& text) {
+    c.Panel(0, 0, c.width, c.height, {60, 60, 80}, 1);
+    std::string t = text;
+    while (!t.empty() && Canvas::TextWidth(t) > c.width - 4)
+        t.pop_back();
+    c.Text((c.width - Canvas::TextWidth(t)) / 2, (c.height - 7) / 2, t, C({230, 230, 230}));
+}
+
+void Cursor(Canvas& c, int frame) {
+    c.Fill(0, 0, c.width, c.height, BLACK);
+    Rgb glow = frame ? Rgb{255, 220, 60} : Rgb{220, 120, 20};
+    for (int y = 0; y < 12; ++y) {
+        int half = y < 6 ? y : 11 - y;
+        c.Fill(3, 2 + y, half * 2 + 2, 1, Lit(glow, 0.8 + 0.04 * y));
+    }
+}
+
+void Radio(Canvas& c, int on) {
+    c.Fill(0, 0, c.width, c.height, BLACK);
+    c.Disc(6, 6, 5, 5, {90, 90, 110}, 0.5);
+    c.Disc(6, 6, 3, 3, on ? Rgb{255, 210, 40} : Rgb{20, 20, 30}, 0.4);
+}
+
+void DifficultyFace(Canvas& c, int level) {
+    Face(c, level * 4, Rgb{30, 30, 60});
+    if (level == 3)
+        for (int x = 4; x < 20; x += 3)
+            c.Line(x, 29, x + 2, 25, C({200, 20, 20}));
+}
+
+void Episode(Canvas& c, int e) {
+    const Rgb tones[] = {
+        {70, 80, 100},
+        {100, 60, 40},
+        {50, 90, 60},
+        {90, 60, 110},
+        {120, 100, 50},
+        {40, 40, 50}
+    };
+    c.Panel(0, 0, 48, 24, tones[e], 2);
+    c.Text(4, 4, std::string("PART ") + char('1' + e), C(gold), 1, BLACK);
+    Emblem(c, 38, 16, 12, Lit(tones[e], 0.5), gold);
+}
+
+void Disk(Canvas& c, int frame) {
+    c.Fill(0, 0, 16, 16, C({40, 40, 90}));
+    c.Fill(3, 1, 10, 5, C({200, 200, 210}));
+    c.Fill(4 + frame * 4, 2, 2, 3, C({40, 40, 90}));
+    c.Fill(3, 9, 10, 6, C({220, 220, 220}));
+}
+
+void ArticleFrame(Canvas& c, int part) {
+    StoneBlocks(c, 0, 0, c.width, c.height, {96, 86, 70}, 40 + part, 16, 8);
+    if (part == 3) {
+        c.Fill(0, 2, c.width, c.height - 4, C({236, 226, 190})); // a light strip for the counter
+        c.Frame(0, 2, c.width, c.height - 4, C({96, 86, 70}));
+    }
+}
+
+void BigFace(Canvas& c, int frame) {
+    Face(c, frame ? 1 : 0, Rgb{0, 64, 64});
+    if (frame) // breathing: the chest rises a little
+        c.Fill(4, c.height - 3, c.width - 8, 3, C({60, 80, 60}));
+}
+
+void BigLetter(Canvas& c, char ch) {
+    c.Fill(0, 0, c.width, c.height, C({0, 64, 64}));
+    int w = Canvas::TextWidth(std::string(1, ch), 2);
+    c.Text((c.width - w) / 2, 1, std::string(1, ch), C({250, 220, 90}), 2, BLACK);
+}
+
+void Victory(Canvas& c) {
+    c.Gradient(0, 0, c.width, c.height, {30, 30, 80}, {90, 60, 40});
+    // The hero with a raised fist.
+    c.Disc(32, 20, 8, 9, skin, 0.5);
+    c.Fill(22, 30, 20, 30, Rgb{60, 90, 60});
+    c.Fill(40, 8, 5, 24, Rgb{60, 90, 60});
+    c.Disc(42, 8, 4, 4, skin, 0.5);
+    c.Fill(24, 60, 7, 20, Rgb{50, 50, 60});
+    c.Fill(33, 60, 7, 20, Rgb{50, 50, 60});
+}
+
+void Collapse(Canvas& c, int frame) {
+    c.Fill(0, 0, c.width, c.height, C({0, 64, 64}));
+    double lean = frame * 0.35;
+    int base = c.height - 4;
+    for (int y = 0; y < 80 - frame * 14; ++y) {
+        int x = 36 + int(std::sin(lean) * y * 0.9);
+        c.Fill(x - 8, base - y, 16, 1, y > 60 - frame * 14 ? skin : Rgb{60, 90, 60});
+    }
+}
+
+void Ending(Canvas& c, int n) {
+    Rgb top = Mix({10, 10, 40}, {250, 140, 60}, n / 8.0);
+    c.Gradient(0, 0, 320, 140, top, {40, 30, 50});
+    c.Fill(0, 140, 320, 60, C({30, 40, 30}));
+    c.Disc(60 + n * 25, 110 - n * 8, 16, 16, {255, 230, 150}, 0.2);
+    StoneBlocks(c, 120, 70, 80, 70, {60, 56, 70}, 9, 10, 6);
+    const char* lines[] = {"THE VAULTS FALL SILENT",  "THE GARRISON IS BROKEN",
+                           "DAWN OVER THE WATER",     "THE GATES STAND OPEN",
+                           "THE LAST TOWER BURNS",    "THE COAST IS FREE",
+                           "THE CROWN IS RECOVERED",  "HOME ACROSS THE SEA",
+                           "THE END"};
+    c.CentredText(170, lines[n], C({250, 240, 210}), 1, BLACK);
+}
+
+void Hidden(Canvas& c, int part) {
+    Canvas whole(320, 200);
+    whole.Gradient(0, 0, 320, 200, {10, 40, 30}, {10, 10, 20});
+    whole.CentredText(40, "YOU FOUND THE BACK ROOM", C({200, 250, 200}), 2, BLACK);
+    whole.CentredText(80, "THE DEVELOPERS SAY HELLO", C({200, 220, 250}), 1, BLACK);
+    Emblem(whole, 160, 140, 40, {30, 80, 40}, gold);
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+            c.Set(x, y, whole.At(x, y + (part ? 80 : 0)));
+}
+
+void Backdrop(Canvas& c) {
+    c.Gradient(0, 0, 320, 200, {60, 14, 10}, {20, 4, 4});
+    for (int y = 0; y < 200; y += 4)
+        c.Fill(0, y, 320, 1, C({48, 10, 8}));
+}
+
+void Rating(Canvas& c) {
+    c.Panel(0, 0, c.width, c.height, {240, 240, 240}, 2);
+    c.CentredText(8, "FIT FOR", C({20, 20, 20}));
+    c.CentredText(20, "BRAVE", C({20, 20, 20}), 2);
+    c.CentredText(40, "PLAYERS", C({20, 20, 20}), 2);
+    c.CentredText(64, "TENSE COMBAT", C({120, 20, 20}));
+}
+
+} // namespace
+
+Canvas PaintPicture(const PictureRole& role, bool firstEdition) {
+    Canvas c(role.width, role.height);
+    switch (role.art) {
+    case Art::title: Title(c, role.param, firstEdition); break;
+    case Art::credits: Credits(c); break;
+    case Art::rating: Rating(c); break;
+    case Art::statusBar: StatusBar(c); break;
+    case Art::weapon: Weapon(c, role.param); break;
+    case Art::key: Key(c, role.param); break;
+    case Art::digit: Digit(c, role.param); break;
+    case Art::face: Face(c, role.param, Rgb{24, 24, 32}); break;
+    case Art::banner: Banner(c, role.text, role.param); break;
+    case Art::heading: Heading(c, role.text, role.param); break;
+    case Art::cursor: Cursor(c, role.param); break;
+    case Art::radio: Radio(c, role.param); break;
+    case Art::difficultyFace: DifficultyFace(c, role.param); break;
+    case Art::episode: Episode(c, role.param); break;
+    case Art::disk: Disk(c, role.param); break;
+    case Art::articleFrame: ArticleFrame(c, role.param); break;
+    case Art::bigFace: BigFace(c, role.param); break;
+    case Art::bigLetter: BigLetter(c, char(role.param)); break;
+    case Art::victory: Victory(c); break;
+    case Art::collapse: Collapse(c, role.param); break;
+    case Art::ending: Ending(c, role.param); break;
+    case Art::hidden: Hidden(c, role.param); break;
+    case Art::backdrop: Backdrop(c); break;
+    case Art::scoreMark: c.Fill(0, 0, c.width, c.height, C(gold)); break;
+    case Art::plaque: Plaque(c, role.text); break;
+    }
+    return c;
+}

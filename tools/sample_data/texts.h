@@ -1,0 +1,15 @@
+// The texts of the set: the first edition's help article and the six articles that close its
+// episodes, in the article mark-up, and the four demos of each edition.
+#pragma once
+
+#include "floors.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+std::string HelpArticle();
+std::string EndArticle(int episode);
+
+// A demo on the given floor: it walks to the first door, opens it, goes through and fights.
+std::vector<uint8_t> BuildDemo(int map, const Floor& floor);
