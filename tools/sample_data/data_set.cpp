@@ -19,7 +19,9 @@ namespace {
 
 constexpr int WALL_PAGES = 134; // 63 wall codes of two pages, then the eight door pages
 
-std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 // The graphics of an edition; the first edition's smaller sets leave out the closing articles of
 // the episodes they do not have.
@@ -87,8 +89,7 @@ bool WritePages(const std::string& folder, const std::string& ext, bool first,
                          uint16_t(recording.size() & 0xFFFF)});
         for (size_t at = 0; at < recording.size(); at += 4096)
             source.pages.push_back(std::vector<uint8_t>(
-                recording.begin() + at,
-                recording.begin() + std::min(recording.size(), at + 4096)));
+                recording.begin() + at, recording.begin() + std::min(recording.size(), at + 4096)));
     }
     source.pages.push_back(SoundInfoPageBytes(infos));
     return WriteDataFile(folder, "vswap." + ext, BuildPageFile(source));

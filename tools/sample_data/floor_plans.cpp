@@ -97,22 +97,31 @@ std::vector<FloorPlan> SecondEditionPlans() {
             p.cornerFlags = 0x01;
         p.spectres = m >= 12;
         switch (m) {
-        case 4: p.bosses = {MAP1_KORRIG}; break;
-        case 9: p.bosses = {MAP1_DRAVO}; break;
-        case 15: p.bosses = {MAP1_UBER}; break;
+        case 4:
+            p.bosses = {MAP1_KORRIG};
+            break;
+        case 9:
+            p.bosses = {MAP1_DRAVO};
+            break;
+        case 15:
+            p.bosses = {MAP1_UBER};
+            break;
         case 17:
             p.bosses = {MAP1_DEATH};
             p.goalItem = true;
             p.elevator = false;
             break;
         case 18:
-        case 19: p.keys = 1; break;
+        case 19:
+            p.keys = 1;
+            break;
         case 20:
             p.bosses = {MAP1_ANGEL};
             p.elevator = false;
             p.keys = 1;
             break;
-        default: break;
+        default:
+            break;
         }
         plans.push_back(p);
     }

@@ -41,8 +41,15 @@ struct Cell {
     int parent = -1;
     std::vector<int> children;
     int zone = 0; // keys needed to reach it
-    enum class Role { room, start, elevator, secretElevator, secretRoom, exitHall, boss } role =
-        Role::room;
+    enum class Role {
+        room,
+        start,
+        elevator,
+        secretElevator,
+        secretRoom,
+        exitHall,
+        boss
+    } role = Role::room;
 };
 
 struct Builder {
@@ -64,9 +71,7 @@ struct Builder {
     int Index(int c, int r) const { return r * cols + c; }
     static int At(int x, int y) { return y * N + x; }
     bool Open(int x, int y) const { return p0[At(x, y)] >= MAP0_LURK; }
-    bool Free(int x, int y) const {
-        return Open(x, y) && p1[At(x, y)] == 0 && !reserved[At(x, y)];
-    }
+    bool Free(int x, int y) const { return Open(x, y) && p1[At(x, y)] == 0 && !reserved[At(x, y)]; }
 
     // Column widths and row heights: bigger and more numerous rooms as the run goes on.
     std::vector<int> Spans(int count, int minSpan, int maxSpan, bool needTall) {
@@ -154,7 +159,8 @@ struct Builder {
 
     void Connect(int a, int b, Link kind) { links[a][b] = links[b][a] = kind; }
 
-    // A spanning tree by a random depth-first walk from a cell on the lattice's edge.
+    // A spanning tree grown from a cell on the lattice's edge: mostly from the newest room, so
+    // that corridors of rooms run on, and now and then from an older one, so that they branch.
     void Tree() {
         std::vector<int> edge;
         for (int k = 0; k < int(cells.size()); ++k)
@@ -163,16 +169,37 @@ struct Builder {
         start = edge.empty() ? 0 : edge[dice.Below(int(edge.size()))];
         while (!cells[start].used)
             start = (start + 1) % int(cells.size());
+        for (int attempt = 0;; ++attempt) {
+            for (auto& cell : cells) {
+                cell.depth = -1;
+                cell.parent = -1;
+                cell.children.clear();
+            }
+            for (auto& row : links)
+                std::fill(row.begin(), row.end(), Link::none);
+            Grow();
+            int leaves = 0;
+            for (int k = 0; k < int(cells.size()); ++k)
+                leaves += Leaf(k) ? 1 : 0;
+            if (leaves >= 4 || attempt == 30)
+                break;
+        }
+        cells[start].role = Cell::Role::start;
+    }
+
+    void Grow() {
         cells[start].depth = 0;
-        std::vector<int> stack{start};
-        while (!stack.empty()) {
-            int k = stack.back();
+        std::vector<int> active{start};
+        while (!active.empty()) {
+            size_t pick =
+                dice.Chance(0.6) ? active.size() - 1 : size_t(dice.Below(int(active.size())));
+            int k = active[pick];
             std::vector<int> fresh;
             for (int n : Neighbours(k))
                 if (cells[n].depth < 0)
                     fresh.push_back(n);
             if (fresh.empty()) {
-                stack.pop_back();
+                active.erase(active.begin() + long(pick));
                 continue;
             }
             int n = fresh[dice.Below(int(fresh.size()))];
@@ -180,9 +207,8 @@ struct Builder {
             cells[n].parent = k;
             cells[k].children.push_back(n);
             Connect(k, n, Link::door);
-            stack.push_back(n);
+            active.push_back(n);
         }
-        cells[start].role = Cell::Role::start;
     }
 
     bool Leaf(int k) const { return cells[k].used && cells[k].children.empty() && k != start; }
@@ -205,8 +231,8 @@ struct Builder {
         return path;
     }
 
-    int last = -1;        // the cell where the floor ends (elevator, exit hall or boss room)
-    int bossRoom = -1;    // where the bosses stand
+    int last = -1;     // the cell where the floor ends (elevator, exit hall or boss room)
+    int bossRoom = -1; // where the bosses stand
     int key1Cell = -1, key2Cell = -1;
 
     void Roles() {
@@ -355,8 +381,8 @@ struct Builder {
     void Walls() {
         const WallFamily& family = families[plan.theme % std::size(families)];
         for (auto& cell : cells)
-            cell.wall = dice.Chance(0.15) ? family.accent[dice.Below(2)]
-                                          : family.room[dice.Below(4)];
+            cell.wall =
+                dice.Chance(0.15) ? family.accent[dice.Below(2)] : family.room[dice.Below(4)];
         p0.fill(uint16_t(family.room[0]));
         for (int k = 0; k < int(cells.size()); ++k) {
             Cell& cell = cells[k];
@@ -388,7 +414,7 @@ struct Builder {
     // a horizontal one.
     struct Segment {
         bool vertical;
-        int line; // x of a vertical wall, y of a horizontal one
+        int line;     // x of a vertical wall, y of a horizontal one
         int from, to; // the tiles along it, inclusive
     };
     Segment Between(int a, int b) const {
@@ -541,12 +567,14 @@ struct Builder {
             if (along >= 0) {
                 if (s.vertical) {
                     bool east = s.line > cell.x0;
-                    x = east ? std::max(cell.x0, s.line - 3) : std::min(cell.x0 + cell.w - 1, s.line + 3);
+                    x = east ? std::max(cell.x0, s.line - 3)
+                             : std::min(cell.x0 + cell.w - 1, s.line + 3);
                     y = along;
                     facing = east ? 1 : 3;
                 } else {
                     bool south = s.line > cell.y0;
-                    y = south ? std::max(cell.y0, s.line - 3) : std::min(cell.y0 + cell.h - 1, s.line + 3);
+                    y = south ? std::max(cell.y0, s.line - 3)
+                              : std::min(cell.y0 + cell.h - 1, s.line + 3);
                     x = along;
                     facing = south ? 2 : 0;
                 }
@@ -718,8 +746,8 @@ struct Builder {
             if (dice.Chance(0.2))
                 Put(k, uint16_t(MAP1_STATIC + ROW_HEAL4));
             int treasure = cell.role == Cell::Role::secretRoom ? 4 + dice.Below(4)
-                           : dice.Chance(0.4)                ? 1
-                                                              : 0;
+                           : dice.Chance(0.4)                  ? 1
+                                                               : 0;
             for (int i = 0; i < treasure; ++i)
                 Put(k, uint16_t(MAP1_STATIC + ROW_TREASURE + dice.Below(4)));
             if (cell.role == Cell::Role::secretRoom && dice.Chance(0.4))
@@ -751,7 +779,8 @@ struct Builder {
             int blocker = blockers[dice.Below(int(blockers.size()))];
             for (int y = cell.y0 + 2; y < cell.y0 + cell.h - 2; y += 2)
                 for (int x = cell.x0 + 2; x < cell.x0 + cell.w - 2; x += 2) {
-                    bool pillars = style == 0 && ((x - cell.x0) % 4 == 2) && ((y - cell.y0) % 4 == 2);
+                    bool pillars =
+                        style == 0 && ((x - cell.x0) % 4 == 2) && ((y - cell.y0) % 4 == 2);
                     bool scatter = style == 1 && dice.Chance(0.15);
                     if ((pillars || scatter) && Free(x, y))
                         p1[At(x, y)] = uint16_t(MAP1_STATIC + blocker);
@@ -768,12 +797,10 @@ struct Builder {
         }
     }
 
-    static inline const std::vector<int> firstBlockers = {1, 2, 3, 5, 7, 8, 10, 11, 12, 13,
-                                                          16, 17, 18, 22, 35, 36, 37, 39, 40, 45,
-                                                          46};
-    static inline const std::vector<int> secondBlockers = {1,  2,  3,  5,  7,  8,  10, 11,
-                                                           12, 13, 15, 16, 17, 18, 22, 35,
-                                                           36, 37, 39, 44, 45, 46, 48, 50};
+    static inline const std::vector<int> firstBlockers = {
+        1, 2, 3, 5, 7, 8, 10, 11, 12, 13, 16, 17, 18, 22, 35, 36, 37, 39, 40, 45, 46};
+    static inline const std::vector<int> secondBlockers = {
+        1, 2, 3, 5, 7, 8, 10, 11, 12, 13, 15, 16, 17, 18, 22, 35, 36, 37, 39, 44, 45, 46, 48, 50};
     static inline const std::vector<int> firstDecor = {0, 4, 9, 14, 15, 19, 23, 41, 42, 43, 44, 47};
     static inline const std::vector<int> secondDecor = {0, 4, 9, 14, 19, 23, 40, 41, 42, 43, 47};
 

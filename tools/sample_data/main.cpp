@@ -29,8 +29,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, error);
     if (!WriteFirstEditionSet(folder, episodes) ||
         (episodes == 6 && !WriteSecondEditionSet(folder))) {
-        std::printf("varnapor-sample-data: could not write the data set into %s\n",
-                    folder.c_str());
+        std::printf("varnapor-sample-data: could not write the data set into %s\n", folder.c_str());
         return 1;
     }
     return 0;

@@ -39,7 +39,9 @@ constexpr uint32_t levels[256] = {
     0x001D1D, 0x001C1C, 0x001B1B, 0x260022,
 };
 
-int Level8(uint32_t level6) { return static_cast<int>(level6 * 255 / 63); }
+int Level8(uint32_t level6) {
+    return static_cast<int>(level6 * 255 / 63);
+}
 
 bool Choosable(int index) {
     // 0 stays free so that pictures can rely on it being black; 255 is a sprite's transparent mark
@@ -77,7 +79,9 @@ const std::vector<uint8_t>& NearestTable() {
     return table;
 }
 
-int Clamp8(int v) { return std::clamp(v, 0, 255); }
+int Clamp8(int v) {
+    return std::clamp(v, 0, 255);
+}
 
 } // namespace
 

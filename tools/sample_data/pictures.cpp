@@ -12,7 +12,9 @@ using namespace colours;
 
 const uint8_t BLACK = 0, WHITE = 15, YELLOW = 14, DARKGREY = 8;
 
-uint8_t C(Rgb c) { return Nearest(c); }
+uint8_t C(Rgb c) {
+    return Nearest(c);
+}
 
 // Rough stone: blocks of slightly different greys with dark mortar.
 void StoneBlocks(Canvas& c, int x0, int y0, int w, int h, Rgb base, int seed, int bw = 16,
@@ -86,9 +88,15 @@ void Credits(Canvas& c) {
     c.Frame(6, 6, 308, 188, C(gold));
     c.Frame(8, 8, 304, 184, C({120, 90, 30}));
     c.CentredText(18, "VARNAPOR", C(gold), 3, BLACK);
-    const char* lines[] = {"DESIGNED, DRAWN AND SCORED", "BY THE VARNAPOR DEVELOPERS", "",
-                           "ENGINE AND WORLD", "SOUND AND MUSIC", "FLOORS AND SPRITES", "",
-                           "ALL OF IT MADE IN CODE", "THANK YOU FOR PLAYING"};
+    const char* lines[] = {"DESIGNED, DRAWN AND SCORED",
+                           "BY THE VARNAPOR DEVELOPERS",
+                           "",
+                           "ENGINE AND WORLD",
+                           "SOUND AND MUSIC",
+                           "FLOORS AND SPRITES",
+                           "",
+                           "ALL OF IT MADE IN CODE",
+                           "THANK YOU FOR PLAYING"};
     int y = 56;
     for (const char* line : lines) {
         c.CentredText(y, line, C({236, 220, 190}), 1, BLACK);
@@ -106,8 +114,11 @@ void StatusBar(Canvas& c) {
         const char* label;
     };
     const Field fields[] = {
-        {16, 16, "FLOOR"}, {48, 48, "SCORE"}, {112, 8, "LIVES"}, {168, 24, "HEALTH"},
-        {216, 16, "AMMO"}
+        {16,  16, "FLOOR" },
+        {48,  48, "SCORE" },
+        {112, 8,  "LIVES" },
+        {168, 24, "HEALTH"},
+        {216, 16, "AMMO"  }
     };
     for (const Field& f : fields) {
         c.Fill(f.x - 2, 14, f.w + 4, 20, C({24, 24, 32}));
@@ -115,9 +126,9 @@ void StatusBar(Canvas& c) {
         int lw = Canvas::TextWidth(f.label);
         c.Text(f.x + f.w / 2 - lw / 2, 4, f.label, C({230, 224, 200}), 1, BLACK);
     }
-    c.Fill(134, 2, 28, 36, C({24, 24, 32}));  // face
-    c.Fill(238, 2, 12, 36, C({24, 24, 32}));  // keys
-    c.Fill(254, 6, 52, 28, C({24, 24, 32}));  // weapon
+    c.Fill(134, 2, 28, 36, C({24, 24, 32})); // face
+    c.Fill(238, 2, 12, 36, C({24, 24, 32})); // keys
+    c.Fill(254, 6, 52, 28, C({24, 24, 32})); // weapon
 }
 
 void Digit(Canvas& c, int d) {
@@ -266,12 +277,12 @@ void DifficultyFace(Canvas& c, int level) {
 
 void Episode(Canvas& c, int e) {
     const Rgb tones[] = {
-        {70, 80, 100},
-        {100, 60, 40},
-        {50, 90, 60},
-        {90, 60, 110},
-        {120, 100, 50},
-        {40, 40, 50}
+        {70,  80,  100},
+        {100, 60,  40 },
+        {50,  90,  60 },
+        {90,  60,  110},
+        {120, 100, 50 },
+        {40,  40,  50 }
     };
     c.Panel(0, 0, 48, 24, tones[e], 2);
     c.Text(4, 4, std::string("PART ") + char('1' + e), C(gold), 1, BLACK);
@@ -332,11 +343,10 @@ void Ending(Canvas& c, int n) {
     c.Fill(0, 140, 320, 60, C({30, 40, 30}));
     c.Disc(60 + n * 25, 110 - n * 8, 16, 16, {255, 230, 150}, 0.2);
     StoneBlocks(c, 120, 70, 80, 70, {60, 56, 70}, 9, 10, 6);
-    const char* lines[] = {"THE VAULTS FALL SILENT",  "THE GARRISON IS BROKEN",
-                           "DAWN OVER THE WATER",     "THE GATES STAND OPEN",
-                           "THE LAST TOWER BURNS",    "THE COAST IS FREE",
-                           "THE CROWN IS RECOVERED",  "HOME ACROSS THE SEA",
-                           "THE END"};
+    const char* lines[] = {
+        "THE VAULTS FALL SILENT", "THE GARRISON IS BROKEN", "DAWN OVER THE WATER",
+        "THE GATES STAND OPEN",   "THE LAST TOWER BURNS",   "THE COAST IS FREE",
+        "THE CROWN IS RECOVERED", "HOME ACROSS THE SEA",    "THE END"};
     c.CentredText(170, lines[n], C({250, 240, 210}), 1, BLACK);
 }
 
@@ -370,31 +380,81 @@ void Rating(Canvas& c) {
 Canvas PaintPicture(const PictureRole& role, bool firstEdition) {
     Canvas c(role.width, role.height);
     switch (role.art) {
-    case Art::title: Title(c, role.param, firstEdition); break;
-    case Art::credits: Credits(c); break;
-    case Art::rating: Rating(c); break;
-    case Art::statusBar: StatusBar(c); break;
-    case Art::weapon: Weapon(c, role.param); break;
-    case Art::key: Key(c, role.param); break;
-    case Art::digit: Digit(c, role.param); break;
-    case Art::face: Face(c, role.param, Rgb{24, 24, 32}); break;
-    case Art::banner: Banner(c, role.text, role.param); break;
-    case Art::heading: Heading(c, role.text, role.param); break;
-    case Art::cursor: Cursor(c, role.param); break;
-    case Art::radio: Radio(c, role.param); break;
-    case Art::difficultyFace: DifficultyFace(c, role.param); break;
-    case Art::episode: Episode(c, role.param); break;
-    case Art::disk: Disk(c, role.param); break;
-    case Art::articleFrame: ArticleFrame(c, role.param); break;
-    case Art::bigFace: BigFace(c, role.param); break;
-    case Art::bigLetter: BigLetter(c, char(role.param)); break;
-    case Art::victory: Victory(c); break;
-    case Art::collapse: Collapse(c, role.param); break;
-    case Art::ending: Ending(c, role.param); break;
-    case Art::hidden: Hidden(c, role.param); break;
-    case Art::backdrop: Backdrop(c); break;
-    case Art::scoreMark: c.Fill(0, 0, c.width, c.height, C(gold)); break;
-    case Art::plaque: Plaque(c, role.text); break;
+    case Art::title:
+        Title(c, role.param, firstEdition);
+        break;
+    case Art::credits:
+        Credits(c);
+        break;
+    case Art::rating:
+        Rating(c);
+        break;
+    case Art::statusBar:
+        StatusBar(c);
+        break;
+    case Art::weapon:
+        Weapon(c, role.param);
+        break;
+    case Art::key:
+        Key(c, role.param);
+        break;
+    case Art::digit:
+        Digit(c, role.param);
+        break;
+    case Art::face:
+        Face(c, role.param, Rgb{24, 24, 32});
+        break;
+    case Art::banner:
+        Banner(c, role.text, role.param);
+        break;
+    case Art::heading:
+        Heading(c, role.text, role.param);
+        break;
+    case Art::cursor:
+        Cursor(c, role.param);
+        break;
+    case Art::radio:
+        Radio(c, role.param);
+        break;
+    case Art::difficultyFace:
+        DifficultyFace(c, role.param);
+        break;
+    case Art::episode:
+        Episode(c, role.param);
+        break;
+    case Art::disk:
+        Disk(c, role.param);
+        break;
+    case Art::articleFrame:
+        ArticleFrame(c, role.param);
+        break;
+    case Art::bigFace:
+        BigFace(c, role.param);
+        break;
+    case Art::bigLetter:
+        BigLetter(c, char(role.param));
+        break;
+    case Art::victory:
+        Victory(c);
+        break;
+    case Art::collapse:
+        Collapse(c, role.param);
+        break;
+    case Art::ending:
+        Ending(c, role.param);
+        break;
+    case Art::hidden:
+        Hidden(c, role.param);
+        break;
+    case Art::backdrop:
+        Backdrop(c);
+        break;
+    case Art::scoreMark:
+        c.Fill(0, 0, c.width, c.height, C(gold));
+        break;
+    case Art::plaque:
+        Plaque(c, role.text);
+        break;
     }
     return c;
 }

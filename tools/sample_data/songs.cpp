@@ -18,18 +18,44 @@ struct Voice {
 };
 
 // The song's band: lead, bass, two harmony voices, a bell.
-constexpr Voice lead{{0x01, 0x01}, {0x1C, 0x04}, {0xF2, 0xF4}, {0x54, 0x45}, {0, 1}, 0x0A};
-constexpr Voice bass{{0x00, 0x01}, {0x18, 0x02}, {0xF4, 0xF6}, {0x34, 0x35}, {0, 0}, 0x08};
-constexpr Voice pad{{0x02, 0x01}, {0x24, 0x0A}, {0x82, 0x84}, {0x24, 0x25}, {0, 0}, 0x06};
-constexpr Voice bell{{0x07, 0x01}, {0x20, 0x06}, {0xF5, 0xF3}, {0x55, 0x53}, {0, 0}, 0x04};
+constexpr Voice lead{
+    {0x01, 0x01},
+    {0x1C, 0x04},
+    {0xF2, 0xF4},
+    {0x54, 0x45},
+    {0,    1   },
+    0x0A
+};
+constexpr Voice bass{
+    {0x00, 0x01},
+    {0x18, 0x02},
+    {0xF4, 0xF6},
+    {0x34, 0x35},
+    {0,    0   },
+    0x08
+};
+constexpr Voice pad{
+    {0x02, 0x01},
+    {0x24, 0x0A},
+    {0x82, 0x84},
+    {0x24, 0x25},
+    {0,    0   },
+    0x06
+};
+constexpr Voice bell{
+    {0x07, 0x01},
+    {0x20, 0x06},
+    {0xF5, 0xF3},
+    {0x55, 0x53},
+    {0,    0   },
+    0x04
+};
 
 class Score {
 public:
     std::vector<MusicCommand> commands;
 
-    void Write(int reg, int value) {
-        commands.push_back({uint8_t(reg), uint8_t(value), 0});
-    }
+    void Write(int reg, int value) { commands.push_back({uint8_t(reg), uint8_t(value), 0}); }
     void Wait(int ticks) {
         if (commands.empty())
             Write(0xBD, 0);
@@ -70,14 +96,19 @@ private:
 constexpr int minorScale[7] = {0, 2, 3, 5, 7, 8, 10};
 constexpr int majorScale[7] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int dorianScale[7] = {0, 2, 3, 5, 7, 9, 10};
-constexpr int progressions[4][4] = {{0, 5, 2, 6}, {0, 3, 4, 0}, {0, 6, 5, 4}, {0, 2, 3, 4}};
+constexpr int progressions[4][4] = {
+    {0, 5, 2, 6},
+    {0, 3, 4, 0},
+    {0, 6, 5, 4},
+    {0, 2, 3, 4}
+};
 
 std::vector<uint8_t> Song(int n, bool rhythm, int soundSeed) {
     Dice dice(777 + n * 131 + soundSeed);
     const int* scale = n % 3 == 0 ? majorScale : n % 3 == 1 ? minorScale : dorianScale;
     const int* chords = progressions[n % 4];
-    int root = 45 + (n * 5) % 12;          // the key, around A2
-    int stepTicks = 70 + (n * 13) % 50;    // a sixteenth note
+    int root = 45 + (n * 5) % 12;       // the key, around A2
+    int stepTicks = 70 + (n * 13) % 50; // a sixteenth note
     Score score;
     score.Instrument(1, lead);
     score.Instrument(2, bass);
@@ -86,7 +117,15 @@ std::vector<uint8_t> Song(int n, bool rhythm, int soundSeed) {
     score.Instrument(5, bell);
     if (rhythm) {
         // The rhythm section: drums on channels 6 to 8.
-        score.Instrument(6, {{0x00, 0x00}, {0x0A, 0x00}, {0xF8, 0xF8}, {0x48, 0x48}, {0, 0}, 0x00});
+        score.Instrument(6,
+                         {
+                             {0x00, 0x00},
+                             {0x0A, 0x00},
+                             {0xF8, 0xF8},
+                             {0x48, 0x48},
+                             {0,    0   },
+                             0x00
+        });
         score.Write(0x20 + 17, 0x01);
         score.Write(0x40 + 17, 0x02);
         score.Write(0x60 + 17, 0xF8);

@@ -12,31 +12,69 @@ namespace {
 constexpr double PI = 3.14159265358979;
 
 // The digitized-sound maps: the sound played by each recording.
-constexpr int firstRecordings[] = {21, 41, 19, 18, 26, 24, 11, 51, 55, 50, 59, 60, 29, 22, 16,
-                                   46, 10, 52, 53, 54, 56, 58, 61, 62, 63, 64, 65, 66, 67, 68,
-                                   40, 70, 72, 57, 73, 74, 79, 80, 81, 75, 76, 77, 78, 82, 83,
-                                   84};
+constexpr int firstRecordings[] = {21, 41, 19, 18, 26, 24, 11, 51, 55, 50, 59, 60, 29, 22, 16, 46,
+                                   10, 52, 53, 54, 56, 58, 61, 62, 63, 64, 65, 66, 67, 68, 40, 70,
+                                   72, 57, 73, 74, 79, 80, 81, 75, 76, 77, 78, 82, 83, 84};
 constexpr int secondRecordings[] = {21, 41, 19, 18, 26, 24, 11, 51, 59, 60, 29, 22, 16, 46,
                                     10, 52, 56, 58, 61, 66, 67, 68, 40, 50, 53, 57, 54, 55,
                                     63, 70, 71, 72, 73, 74, 75, 76, 65, 77, 38, 79};
 
 // What a sound is for decides how it sounds.
-enum class Role { shot, heavyShot, knife, door, pickup, alarm, death, pain, bump, menu, tally,
-                  secret, bark, boss, whoosh, yell };
+enum class Role {
+    shot,
+    heavyShot,
+    knife,
+    door,
+    pickup,
+    alarm,
+    death,
+    pain,
+    bump,
+    menu,
+    tally,
+    secret,
+    bark,
+    boss,
+    whoosh,
+    yell
+};
 
 Role RoleOf(int s, bool first) {
     switch (s) {
-    case 11: case 24: case 26: return s == 11 ? Role::heavyShot : Role::shot;
-    case 23: return Role::knife;
-    case 18: case 19: return Role::door;
-    case 0: case 20: return Role::bump;
-    case 4: case 5: case 6: case 28: case 32: case 39: return Role::menu;
-    case 42: case 43: case 47: case 48: return Role::tally;
-    case 46: return Role::secret;
-    case 40: return Role::door;
-    case 9: return Role::death;
-    case 41: return Role::bark;
-    default: break;
+    case 11:
+    case 24:
+    case 26:
+        return s == 11 ? Role::heavyShot : Role::shot;
+    case 23:
+        return Role::knife;
+    case 18:
+    case 19:
+        return Role::door;
+    case 0:
+    case 20:
+        return Role::bump;
+    case 4:
+    case 5:
+    case 6:
+    case 28:
+    case 32:
+    case 39:
+        return Role::menu;
+    case 42:
+    case 43:
+    case 47:
+    case 48:
+        return Role::tally;
+    case 46:
+        return Role::secret;
+    case 40:
+        return Role::door;
+    case 9:
+        return Role::death;
+    case 41:
+        return Role::bark;
+    default:
+        break;
     }
     if ((s >= 30 && s <= 38) || (s >= 12 && s <= 17))
         return Role::pickup;
@@ -187,9 +225,9 @@ std::vector<uint8_t> BuildRecording(const AudioPlan& plan, int digi) {
     Dice dice(1234 + digi);
     constexpr double rate = 7042;
     double seconds = role == Role::shot || role == Role::heavyShot ? 0.35
-                     : role == Role::door                         ? 0.6
-                     : role == Role::death                        ? 0.9
-                                                                  : 0.5;
+                     : role == Role::door                          ? 0.6
+                     : role == Role::death                         ? 0.9
+                                                                   : 0.5;
     int n = int(seconds * rate);
     std::vector<uint8_t> out(n);
     double phase = 0, noise = 0;

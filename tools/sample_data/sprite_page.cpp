@@ -22,7 +22,8 @@ std::vector<uint8_t> SpritePage(const Canvas& shape) {
     page.U16(uint16_t(left));
     page.U16(uint16_t(right));
     size_t offsetsAt = page.Size();
-    page.Zeros(2 * size_t(columns));
+    for (int i = 0; i < columns; ++i)
+        page.U16(0); // the column offsets, filled in below
     // Each column: the texels of its runs, then its post list pointing at them.
     for (int x = left; x <= right; ++x) {
         struct Run {

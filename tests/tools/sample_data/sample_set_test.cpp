@@ -57,8 +57,8 @@ bool SampleSet::written_ = false;
 TEST_F(SampleSet, EveryGraphicsChunkLoads) {
     for (int chunk = FIRSTPICCHUNK; chunk <= LASTPICCHUNK; ++chunk) {
         PicSize size = CA_PictureSize(chunk);
-        EXPECT_GT(size.width, 0) << chunk;
-        EXPECT_EQ(CA_CachePictureChecked(chunk).size(), size_t(size.width) * size.height);
+        EXPECT_GT(size.picwidth, 0) << chunk;
+        EXPECT_EQ(CA_CachePictureChecked(chunk).size(), size_t(size.picwidth) * size.picheight);
     }
     for (int font = 0; font < FONTCOUNT; ++font) {
         auto bytes = CA_CacheFontChecked(font);
@@ -68,9 +68,11 @@ TEST_F(SampleSet, EveryGraphicsChunkLoads) {
         EXPECT_EQ(bytes[514 + 129], bytes[514 + 130]) << "fixed-width digits";
     }
     EXPECT_EQ(CA_CacheGrChunkChecked(TILE8CHUNK, 4608, "tiles").size(), 4608u);
-    for (int palette : {TITLEPALCHUNK, ENDPALCHUNK, SECRETPALCHUNK})
-        if (palette != NOCHUNK)
+    for (int palette : {TITLEPALCHUNK, ENDPALCHUNK, SECRETPALCHUNK}) {
+        if (palette != NOCHUNK) {
             EXPECT_EQ(CA_CachePaletteChecked(palette).size(), PALETTESIZE);
+        }
+    }
     for (int demo = 0; demo < DEMOCOUNT; ++demo) {
         auto bytes = CA_CacheGrChunkChecked(DEMOCHUNK + demo, 4, "demo");
         EXPECT_EQ(bytes[1] | bytes[2] << 8, int(bytes.size()));
@@ -210,8 +212,9 @@ TEST_F(SampleSet, EveryFloorCanBePlayedThrough) {
         for (int t = 0; t < MAPAREA; ++t) {
             placed.insert(floor.objects[t]);
             int lock = floor.walls[t] >= 90 && floor.walls[t] <= 101 ? (floor.walls[t] - 90) / 2 : 0;
-            if (lock == 1 || lock == 2)
+            if (lock == 1 || lock == 2) {
                 EXPECT_FALSE(floor.Find(23 + 19 + lock).empty()) << "a door needs key " << lock;
+            }
         }
         auto all = floor.Reach(2, false);
         bool out = floor.SwitchReached(all, false);
