@@ -10,24 +10,24 @@
 
 struct FloorPlan {
     bool firstEdition = true;
-    int mapIndex = 0;        // absolute map number; also the seed
-    double hardness = 0;     // 0 (the first floor) to 1 (the last)
-    int keys = 0;            // locked doors on the way to the exit: 0, 1 or 2
-    bool elevator = true;    // ends at an elevator switch
-    bool exitTile = false;   // ends on the exit tile (first edition episode ends)
-    bool secretExit = false; // holds a hidden elevator that leads to the secret floor
-    std::vector<uint16_t> bosses;  // plane-1 codes placed in the last room
-    bool goalItem = false;         // the second edition's goal item beside the last boss
+    int mapIndex = 0;             // absolute map number; also the seed
+    double hardness = 0;          // 0 (the first floor) to 1 (the last)
+    int keys = 0;                 // locked doors on the way to the exit: 0, 1 or 2
+    bool elevator = true;         // ends at an elevator switch
+    bool exitTile = false;        // ends on the exit tile (first edition episode ends)
+    bool secretExit = false;      // holds a hidden elevator that leads to the secret floor
+    std::vector<uint16_t> bosses; // plane-1 codes placed in the last room
+    bool goalItem = false;        // the second edition's goal item beside the last boss
     // The floor the goal item leads to: the item stands on a tile that is open floor there,
     // because the player arrives where the item stood.
     const std::array<uint16_t, 4096>* landing = nullptr;
-    uint16_t cornerFlags = 0;        // sky and weather bits of the top-right corner
-    bool floorTextures = false;      // a third plane with floor and ceiling pages
+    uint16_t cornerFlags = 0;   // sky and weather bits of the top-right corner
+    bool floorTextures = false; // a third plane with floor and ceiling pages
     int guardsFrom = 0, dogsFrom = 0, officersFrom = 0, ssFrom = 0, mutantsFrom = 0;
-    int ghosts = 0;          // first edition: the four ghosts on secret floors
-    bool spectres = false;   // second edition
-    int theme = 0;           // the family of wall designs
-    int tier = 0;            // 0 to 5: how deep into the run the floor lies, for the enemy mix
+    int ghosts = 0;        // first edition: the four ghosts on secret floors
+    bool spectres = false; // second edition
+    int theme = 0;         // the family of wall designs
+    int tier = 0;          // 0 to 5: how deep into the run the floor lies, for the enemy mix
 };
 
 struct Floor {

@@ -5,15 +5,15 @@
 #include <cstdint>
 
 // Plane 0.
-inline constexpr uint16_t MAP0_DOOR = 90;     // + 2 x lock, + 1 for a horizontal door
-inline constexpr uint16_t MAP0_LURK = 106;    // an enemy lurking here wakes only by sight
-inline constexpr uint16_t MAP0_AREA_0 = 107;  // area n is 107 + n; area 0 marks the secret exit
+inline constexpr uint16_t MAP0_DOOR = 90;    // + 2 x lock, + 1 for a horizontal door
+inline constexpr uint16_t MAP0_LURK = 106;   // an enemy lurking here wakes only by sight
+inline constexpr uint16_t MAP0_AREA_0 = 107; // area n is 107 + n; area 0 marks the secret exit
 inline constexpr int LOCK_NONE = 0, LOCK_KEY1 = 1, LOCK_KEY2 = 2, LOCK_ELEVATOR = 5;
 
 // Plane 1.
-inline constexpr uint16_t MAP1_START = 19;    // + facing: north, east, south, west
-inline constexpr uint16_t MAP1_STATIC = 23;   // + row of the statics table
-inline constexpr uint16_t MAP1_ARROW = 90;    // + heading, 0 east counter-clockwise to 7
+inline constexpr uint16_t MAP1_START = 19;  // + facing: north, east, south, west
+inline constexpr uint16_t MAP1_STATIC = 23; // + row of the statics table
+inline constexpr uint16_t MAP1_ARROW = 90;  // + heading, 0 east counter-clockwise to 7
 inline constexpr uint16_t MAP1_PUSHWALL = 98;
 inline constexpr uint16_t MAP1_EXIT = 99;
 inline constexpr uint16_t MAP1_SPECTRE = 106, MAP1_ANGEL = 107;
@@ -35,9 +35,9 @@ inline constexpr FoeCodes GUARD{108, 112, 36}, OFFICER{116, 120, 36}, SS{126, 13
     DOG{134, 138, 36}, MUTANT{216, 220, 18};
 
 // Rows of the statics table that the floors place by role.
-inline constexpr int ROW_KEY1 = 20, ROW_KEY2 = 21, ROW_HEAL10 = 24, ROW_HEAL25 = 25,
-                     ROW_HEAL4 = 6, ROW_AMMO8 = 26, ROW_AUTOGUN = 27, ROW_RAPIDGUN = 28,
-                     ROW_TREASURE = 29, ROW_LIFEUP = 33, ROW_AMMO25 = 49, ROW_GOAL = 51;
+inline constexpr int ROW_KEY1 = 20, ROW_KEY2 = 21, ROW_HEAL10 = 24, ROW_HEAL25 = 25, ROW_HEAL4 = 6,
+                     ROW_AMMO8 = 26, ROW_AUTOGUN = 27, ROW_RAPIDGUN = 28, ROW_TREASURE = 29,
+                     ROW_LIFEUP = 33, ROW_AMMO25 = 49, ROW_GOAL = 51;
 
 // Wall codes: the set's wall designs, two pages each. 21 and 22 are the elevator switch before and
 // after use; 56 to 63 hold the floor and ceiling patterns and are never walls.

@@ -17,11 +17,11 @@ constexpr double PI = 3.14159265358979;
 struct Figure {
     Rgb tunic, trousers, trim;
     Rgb head = skin;
-    double scale = 1;     // height against a guard's
-    double girth = 1;     // width
-    int helmet = 0;       // 0 cap, 1 helmet, 2 hood, 3 bare head, 4 crown
-    int weapon = 0;       // 0 pistol, 1 carbine, 2 rotary gun, 3 launcher, 4 claws, 5 staff
-    bool glow = false;    // ghosts and spectres
+    double scale = 1;  // height against a guard's
+    double girth = 1;  // width
+    int helmet = 0;    // 0 cap, 1 helmet, 2 hood, 3 bare head, 4 crown
+    int weapon = 0;    // 0 pistol, 1 carbine, 2 rotary gun, 3 launcher, 4 claws, 5 staff
+    bool glow = false; // ghosts and spectres
 };
 
 enum class Pose { stand, walk, pain, die, dead, shoot, jump };
@@ -52,7 +52,8 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
         int foot = lx + (leg * stride) * (std::abs(side) > 0.3 ? 1 : 0);
         for (int y = 0; y < legH; ++y) {
             int x = lx + (foot - lx) * y / legH;
-            c.Fill(x - int(3 * s), hip + y, int(6 * s), 1, y > legH - 4 ? Rgb{30, 26, 22} : f.trousers);
+            c.Fill(x - int(3 * s), hip + y, int(6 * s), 1,
+                   y > legH - 4 ? Rgb{30, 26, 22} : f.trousers);
         }
     }
     // Body, leaning back when hurt.
@@ -78,14 +79,24 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
             c.Fill(hx - 1 + ex, hy + 2, 3, 2, uint8_t(0));
     }
     switch (f.helmet) {
-    case 0: c.Fill(hx - headR, hy - headR - 1, 2 * headR + 1, 3, f.trim); break;
-    case 1: c.Disc(hx, hy - headR / 2, headR + 1, headR * 0.7, f.trim, 0.7); break;
-    case 2: c.Disc(hx, hy - 1, headR + 2, headR + 2, Lit(f.tunic, 0.7), 0.4);
-            if (facing > 0) c.Disc(hx, hy + 1, headR - 2, headR - 1, Lit(f.head, 0.5), 0.2);
-            break;
-    case 4: for (int i = -1; i <= 1; ++i) c.Fill(hx + i * 4 - 1, hy - headR - 4, 3, 4, gold);
-            c.Fill(hx - headR, hy - headR - 1, 2 * headR + 1, 2, gold); break;
-    default: break;
+    case 0:
+        c.Fill(hx - headR, hy - headR - 1, 2 * headR + 1, 3, f.trim);
+        break;
+    case 1:
+        c.Disc(hx, hy - headR / 2, headR + 1, headR * 0.7, f.trim, 0.7);
+        break;
+    case 2:
+        c.Disc(hx, hy - 1, headR + 2, headR + 2, Lit(f.tunic, 0.7), 0.4);
+        if (facing > 0)
+            c.Disc(hx, hy + 1, headR - 2, headR - 1, Lit(f.head, 0.5), 0.2);
+        break;
+    case 4:
+        for (int i = -1; i <= 1; ++i)
+            c.Fill(hx + i * 4 - 1, hy - headR - 4, 3, 4, gold);
+        c.Fill(hx - headR, hy - headR - 1, 2 * headR + 1, 2, gold);
+        break;
+    default:
+        break;
     }
     // Arms and weapon.
     bool aiming = pose == Pose::shoot;
@@ -98,8 +109,8 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
     }
     if (f.weapon == 4) // claws
         for (int arm : {-1, 1})
-            c.Line(cx + arm * (bodyW / 2 + 2), shoulder + int(18 * s),
-                   cx + arm * (bodyW / 2 + 6), shoulder + int(24 * s), uint8_t(15));
+            c.Line(cx + arm * (bodyW / 2 + 2), shoulder + int(18 * s), cx + arm * (bodyW / 2 + 6),
+                   shoulder + int(24 * s), uint8_t(15));
     else if (aiming || gunDir == 0) {
         int gy = shoulder + (aiming ? 6 : 12);
         int gw = f.weapon == 2 ? 14 : f.weapon == 3 ? 12 : 8;
@@ -166,7 +177,8 @@ void PaintGhost(Canvas& c, Rgb tone, int frame) {
         double half = t < 0.25 ? 6 + 40 * t : 16 * (1 - t) / 0.75 + 2;
         int x0 = cx + int(sway * t * t);
         for (int x = -int(half); x <= int(half); ++x)
-            c.Set(x0 + x, top + y, Lit(tone, 0.55 + 0.5 * (1 - std::abs(x) / (half + 1)) - 0.2 * t));
+            c.Set(x0 + x, top + y,
+                  Lit(tone, 0.55 + 0.5 * (1 - std::abs(x) / (half + 1)) - 0.2 * t));
     }
     c.Disc(cx, top + 12, 7, 8, Lit(tone, 0.25), 0.1); // the hood's opening
     c.Fill(cx - 5, top + 11, 3, 1, Rgb{255, 255, 200});
@@ -264,7 +276,9 @@ void PaintStatic(Canvas& c, int row, bool first) {
         case 44: // a wooden post
             c.Fill(29, 10, 7, 54, wood);
             return;
-        case 48: barrel({70, 90, 120}); return;
+        case 48:
+            barrel({70, 90, 120});
+            return;
         case 49: // a crate of cartridges
             c.Fill(20, g - 12, 24, 12, wood);
             for (int x = 22; x < 42; x += 4)
@@ -280,13 +294,18 @@ void PaintStatic(Canvas& c, int row, bool first) {
             c.Disc(25, g - 9, 2, 2, {230, 30, 40}, 0.2);
             c.Disc(39, g - 9, 2, 2, {40, 220, 60}, 0.2);
             return;
-        default: break;
+        default:
+            break;
         }
     }
     switch (row) {
-    case 0: c.Disc(32, g - 2, 14, 2, {60, 80, 120}, 0.2); break;   // puddle
-    case 1: barrel({60, 110, 60}); break;                           // green barrel
-    case 2: // table with chairs
+    case 0:
+        c.Disc(32, g - 2, 14, 2, {60, 80, 120}, 0.2);
+        break; // puddle
+    case 1:
+        barrel({60, 110, 60});
+        break; // green barrel
+    case 2:    // table with chairs
         c.Fill(16, g - 16, 32, 3, wood);
         c.Fill(18, g - 13, 3, 13, Lit(wood, 0.7));
         c.Fill(43, g - 13, 3, 13, Lit(wood, 0.7));
@@ -303,8 +322,10 @@ void PaintStatic(Canvas& c, int row, bool first) {
         for (int x = 21; x < 44; x += 5)
             c.Disc(x, 6, 1.5, 2.5, {255, 240, 160}, 0);
         break;
-    case 5: c.Disc(32, g - 14, 10, 14, {150, 110, 80}, 0.6); break; // urn
-    case 6: // a bowl of broth
+    case 5:
+        c.Disc(32, g - 14, 10, 14, {150, 110, 80}, 0.6);
+        break; // urn
+    case 6:    // a bowl of broth
         c.Disc(32, g - 3, 8, 3, {220, 220, 220}, 0.4);
         c.Disc(32, g - 5, 6, 1.5, {180, 110, 50}, 0.1);
         break;
@@ -333,8 +354,11 @@ void PaintStatic(Canvas& c, int row, bool first) {
         c.Fill(24, 0, 3, 64, Rgb{190, 186, 178});
         c.Fill(38, 0, 3, 64, Rgb{100, 96, 90});
         break;
-    case 12: pot({160, 90, 60}); c.Disc(32, g - 22, 10, 10, leaf, 0.6); break; // plant
-    case 13: // crate
+    case 12:
+        pot({160, 90, 60});
+        c.Disc(32, g - 22, 10, 10, leaf, 0.6);
+        break; // plant
+    case 13:   // crate
         c.Fill(18, g - 26, 28, 26, wood);
         c.Frame(18, g - 26, 28, 26, Nearest(Lit(wood, 0.5)));
         c.Line(18, g - 26, 45, g - 1, Nearest(Lit(wood, 0.6)));
@@ -360,8 +384,10 @@ void PaintStatic(Canvas& c, int row, bool first) {
         c.Fill(44, g - 36, 3, 18, wood);
         c.Fill(16, g - 38, 33, 3, wood);
         break;
-    case 17: barrel({130, 90, 50}); break; // wooden barrel
-    case 18: // weapon rack
+    case 17:
+        barrel({130, 90, 50});
+        break; // wooden barrel
+    case 18:   // weapon rack
         c.Fill(14, g - 34, 36, 4, wood);
         for (int x = 18; x < 48; x += 7)
             c.Fill(x, g - 44, 2, 44, Rgb{90, 94, 104});
@@ -370,7 +396,7 @@ void PaintStatic(Canvas& c, int row, bool first) {
         c.Line(32, 0, 32, 12, uint8_t(8));
         c.Disc(32, 16, 6, 5, {255, 220, 120}, 0.3);
         break;
-    case 20: // gold key
+    case 20:   // gold key
     case 21: { // silver key
         Rgb metal = row == 20 ? gold : silver;
         c.Disc(26, g - 8, 6, 6, metal, 0.6);
@@ -385,8 +411,10 @@ void PaintStatic(Canvas& c, int row, bool first) {
         c.Fill(10, g - 4, 44, 4, wood);
         c.Fill(10, g - 18, 4, 18, wood);
         break;
-    case 23: pot({180, 140, 80}); break; // basket
-    case 24: // a meal: bread and cheese
+    case 23:
+        pot({180, 140, 80});
+        break; // basket
+    case 24:   // a meal: bread and cheese
         c.Disc(32, g - 3, 12, 3, {220, 220, 220}, 0.3);
         c.Disc(28, g - 7, 6, 4, {200, 140, 60}, 0.5);
         c.Fill(34, g - 9, 7, 5, Rgb{240, 210, 80});
@@ -436,15 +464,19 @@ void PaintStatic(Canvas& c, int row, bool first) {
         c.Disc(32, g - 14, 11, 11, {80, 160, 255}, 0.9);
         c.Disc(29, g - 17, 3, 3, {230, 245, 255}, 0);
         break;
-    case 34: case 38: // scraps: a bone with meat
+    case 34:
+    case 38: // scraps: a bone with meat
         c.Fill(24, g - 4, 18, 3, Rgb{230, 230, 210});
         c.Disc(30, g - 4, 5, 3, {160, 60, 50}, 0.3);
         break;
     case 35: // stone well head
         c.Disc(32, g - 10, 14, 10, {110, 106, 100}, 0.5);
         break;
-    case 36: barrel({110, 76, 40}); c.Fill(31, g - 26, 3, 4, Rgb{80, 60, 30}); break; // cask
-    case 37: // brazier
+    case 36:
+        barrel({110, 76, 40});
+        c.Fill(31, g - 26, 3, 4, Rgb{80, 60, 30});
+        break; // cask
+    case 37:   // brazier
         c.Fill(24, g - 14, 17, 6, Rgb{70, 70, 74});
         c.Fill(27, g - 8, 3, 8, Rgb{70, 70, 74});
         c.Fill(35, g - 8, 3, 8, Rgb{70, 70, 74});
@@ -463,8 +495,10 @@ void PaintStatic(Canvas& c, int row, bool first) {
         for (int x = 18; x < 48; x += 9)
             c.Disc(x, 14, 4, 4, {150, 110, 70}, 0.5);
         break;
-    case 42: c.Disc(30, g - 1, 12, 2, {110, 20, 20}, 0.1); break; // stain
-    case 43: // cobwebs
+    case 42:
+        c.Disc(30, g - 1, 12, 2, {110, 20, 20}, 0.1);
+        break; // stain
+    case 43:   // cobwebs
         for (int i = 0; i < 6; ++i)
             c.Line(32, 0, 10 + i * 9, 20, Nearest({200, 200, 200}));
         break;
@@ -485,7 +519,8 @@ void PaintStatic(Canvas& c, int row, bool first) {
         for (int i = 0; i < 5; ++i)
             c.Line(22 + i * 5, 0, 20 + i * 6, 22 + (i % 2) * 8, Nearest(leaf));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -499,26 +534,35 @@ struct Segment {
 
 enum Special { DOG = -1, GHOST = -2, MISSILE = -3, WEAPON = -4, STATIC = -5, MARKER = -6 };
 
-const Figure figures[] = {
-    /* 0 guard   */ {{110, 100, 70}, {80, 74, 52}, {60, 56, 40}},
-    /* 1 ss      */ {{60, 70, 110}, {40, 46, 70}, {30, 30, 40}, skin, 1.02, 1.05, 1, 1},
-    /* 2 mutant  */ {{120, 140, 120}, {90, 100, 90}, {60, 60, 60}, {170, 190, 160}, 1.0, 1.0, 3, 4},
-    /* 3 officer */ {{200, 200, 190}, {90, 90, 96}, {30, 30, 34}, skin, 1.0, 0.95, 0},
-    /* 4 boss    */ {{40, 110, 140}, {40, 60, 80}, {200, 170, 60}, skin, 1.25, 1.5, 1, 2},
-    /* 5 morvix  */ {{230, 230, 230}, {200, 200, 200}, {60, 140, 60}, skin, 1.1, 1.0, 3, 3},
-    /* 6 fake    */ {{130, 40, 150}, {90, 30, 100}, {240, 120, 30}, skin, 1.15, 1.1, 4, 5},
-    /* 7 mecha   */ {{140, 150, 160}, {100, 110, 120}, {220, 60, 40}, {140, 150, 160}, 1.3, 1.7, 1, 2},
-    /* 8 varkul  */ {{150, 30, 40}, {90, 20, 24}, {230, 200, 60}, skin, 1.15, 1.1, 4, 2},
-    /* 9 tazmer  */ {{80, 60, 40}, {60, 46, 30}, {200, 160, 60}, skin, 1.2, 1.4, 1, 3},
-    /*10 brenwyth*/ {{60, 100, 60}, {40, 70, 40}, {200, 200, 200}, skin, 1.2, 1.35, 3, 2},
-    /*11 fat     */ {{200, 180, 120}, {120, 100, 60}, {150, 40, 30}, skin, 1.15, 1.9, 3, 3},
-    /*12 runner  */ {{60, 100, 60}, {70, 70, 60}, {40, 40, 40}, skin, 1.0, 1.0, 3, 0},
-    /*13 korrig  */ {{160, 80, 40}, {80, 50, 30}, {220, 200, 60}, skin, 1.2, 1.5, 1, 2},
-    /*14 dravo   */ {{80, 40, 120}, {50, 30, 70}, {230, 230, 230}, skin, 1.2, 1.3, 2, 3},
-    /*15 uber    */ {{220, 220, 230}, {160, 160, 170}, {40, 40, 50}, {180, 190, 200}, 1.3, 1.5, 1, 3},
-    /*16 death   */ {{30, 30, 34}, {20, 20, 24}, {170, 20, 20}, {230, 230, 220}, 1.25, 1.2, 2, 5},
-    /*17 angel   */ {{230, 220, 160}, {200, 190, 140}, {255, 240, 120}, {250, 230, 200}, 1.35, 1.3, 4, 5, true},
-    /*18 spectre */ {{120, 160, 200}, {90, 120, 160}, {200, 230, 255}, {200, 220, 240}, 1.0, 1.0, 2, 4, true},
+// The figures, in the order the sprite layout names them: guard, trooper, mutant, officer, the
+// first edition's bosses and the victory runner, then the second edition's bosses and spectre.
+Figure MakeFigure(Rgb tunic, Rgb trousers, Rgb trim, Rgb head, double scale, double girth,
+                  int helmet, int weapon, bool glow = false) {
+    return {tunic, trousers, trim, head, scale, girth, helmet, weapon, glow};
+}
+
+const std::vector<Figure> figures = {
+    MakeFigure({110, 100, 70}, {80, 74, 52}, {60, 56, 40}, skin, 1.0, 1.0, 0, 0),
+    MakeFigure({60, 70, 110}, {40, 46, 70}, {30, 30, 40}, skin, 1.02, 1.05, 1, 1),
+    MakeFigure({120, 140, 120}, {90, 100, 90}, {60, 60, 60}, {170, 190, 160}, 1.0, 1.0, 3, 4),
+    MakeFigure({200, 200, 190}, {90, 90, 96}, {30, 30, 34}, skin, 1.0, 0.95, 0, 0),
+    MakeFigure({40, 110, 140}, {40, 60, 80}, {200, 170, 60}, skin, 1.25, 1.5, 1, 2),
+    MakeFigure({230, 230, 230}, {200, 200, 200}, {60, 140, 60}, skin, 1.1, 1.0, 3, 3),
+    MakeFigure({130, 40, 150}, {90, 30, 100}, {240, 120, 30}, skin, 1.15, 1.1, 4, 5),
+    MakeFigure({140, 150, 160}, {100, 110, 120}, {220, 60, 40}, {140, 150, 160}, 1.3, 1.7, 1, 2),
+    MakeFigure({150, 30, 40}, {90, 20, 24}, {230, 200, 60}, skin, 1.15, 1.1, 4, 2),
+    MakeFigure({80, 60, 40}, {60, 46, 30}, {200, 160, 60}, skin, 1.2, 1.4, 1, 3),
+    MakeFigure({60, 100, 60}, {40, 70, 40}, {200, 200, 200}, skin, 1.2, 1.35, 3, 2),
+    MakeFigure({200, 180, 120}, {120, 100, 60}, {150, 40, 30}, skin, 1.15, 1.9, 3, 3),
+    MakeFigure({60, 100, 60}, {70, 70, 60}, {40, 40, 40}, skin, 1.0, 1.0, 3, 0),
+    MakeFigure({160, 80, 40}, {80, 50, 30}, {220, 200, 60}, skin, 1.2, 1.5, 1, 2),
+    MakeFigure({80, 40, 120}, {50, 30, 70}, {230, 230, 230}, skin, 1.2, 1.3, 2, 3),
+    MakeFigure({220, 220, 230}, {160, 160, 170}, {40, 40, 50}, {180, 190, 200}, 1.3, 1.5, 1, 3),
+    MakeFigure({30, 30, 34}, {20, 20, 24}, {170, 20, 20}, {230, 230, 220}, 1.25, 1.2, 2, 5),
+    MakeFigure({230, 220, 160}, {200, 190, 140}, {255, 240, 120}, {250, 230, 200}, 1.35, 1.3, 4, 5,
+               true),
+    MakeFigure({120, 160, 200}, {90, 120, 160}, {200, 230, 255}, {200, 220, 240}, 1.0, 1.0, 2, 4,
+               true),
 };
 
 void StandardEnemy(std::vector<Segment>& s, int base, int figure, bool dog, bool mutant,
@@ -575,21 +619,85 @@ std::vector<Segment> Layout(bool first) {
     if (first) {
         for (int g = 0; g < 4; ++g)
             s.push_back({288 + 2 * g, 2, GHOST, P::walk, g * 10});
-        Boss(s, 4, {{P::walk, 4}, {P::shoot, 3}, {P::dead, 1}, {P::die, 3}}, 296);
-        Boss(s, 5, {{P::walk, 4}, {P::shoot, 2}, {P::die, 3}, {P::dead, 1}}, 307);
+        Boss(s, 4,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 3},
+                 {P::dead,  1},
+                 {P::die,   3}
+        },
+             296);
+        Boss(s, 5,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 2},
+                 {P::die,   3},
+                 {P::dead,  1}
+        },
+             307);
         s.push_back({317, 4, MISSILE, P::walk, 30});
-        Boss(s, 6, {{P::walk, 4}, {P::shoot, 1}}, 321);
+        Boss(s, 6,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 1}
+        },
+             321);
         s.push_back({326, 2, MISSILE, P::walk, 40});
-        Boss(s, 6, {{P::die, 5}, {P::dead, 1}}, 328);
-        Boss(s, 7, {{P::walk, 4}, {P::shoot, 3}, {P::dead, 1}, {P::die, 3}}, 334);
-        Boss(s, 8, {{P::walk, 4}, {P::shoot, 3}, {P::dead, 1}, {P::die, 7}}, 345);
-        Boss(s, 9, {{P::walk, 4}, {P::shoot, 2}, {P::die, 3}, {P::dead, 1}}, 360);
+        Boss(s, 6,
+             {
+                 {P::die,  5},
+                 {P::dead, 1}
+        },
+             328);
+        Boss(s, 7,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 3},
+                 {P::dead,  1},
+                 {P::die,   3}
+        },
+             334);
+        Boss(s, 8,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 3},
+                 {P::dead,  1},
+                 {P::die,   7}
+        },
+             345);
+        Boss(s, 9,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 2},
+                 {P::die,   3},
+                 {P::dead,  1}
+        },
+             360);
         s.push_back({370, 8, MISSILE, P::stand, 0});
         s.push_back({378, 4, MISSILE, P::walk, 10});
         s.push_back({382, 3, MISSILE, P::walk, 20});
-        Boss(s, 10, {{P::walk, 4}, {P::shoot, 3}, {P::dead, 1}, {P::die, 3}}, 385);
-        Boss(s, 11, {{P::walk, 4}, {P::shoot, 4}, {P::die, 3}, {P::dead, 1}}, 396);
-        Boss(s, 12, {{P::walk, 4}, {P::jump, 4}}, 408);
+        Boss(s, 10,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 3},
+                 {P::dead,  1},
+                 {P::die,   3}
+        },
+             385);
+        Boss(s, 11,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 4},
+                 {P::die,   3},
+                 {P::dead,  1}
+        },
+             396);
+        Boss(s, 12,
+             {
+                 {P::walk, 4},
+                 {P::jump, 4}
+        },
+             408);
         for (int w = 0; w < 4; ++w)
             s.push_back({416 + 5 * w, 5, WEAPON, P::stand, w * 10});
     } else {
@@ -600,12 +708,54 @@ std::vector<Segment> Layout(bool first) {
         s.push_back({315, 4, MISSILE, P::walk, 10});
         s.push_back({319, 3, MISSILE, P::walk, 20});
         s.push_back({322, 4, MISSILE, P::walk, 50});
-        Boss(s, 13, {{P::walk, 4}, {P::shoot, 3}, {P::dead, 1}, {P::die, 3}}, 326);
-        Boss(s, 14, {{P::walk, 4}, {P::shoot, 4}, {P::die, 3}, {P::dead, 1}}, 337);
-        Boss(s, 15, {{P::walk, 4}, {P::shoot, 4}, {P::die, 4}, {P::dead, 1}}, 349);
-        Boss(s, 16, {{P::walk, 4}, {P::shoot, 4}, {P::die, 6}, {P::dead, 1}}, 362);
-        Boss(s, 18, {{P::walk, 4}, {P::die, 3}, {P::dead, 1}}, 377);
-        Boss(s, 17, {{P::walk, 4}, {P::shoot, 2}, {P::pain, 2}, {P::die, 7}, {P::dead, 1}}, 385);
+        Boss(s, 13,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 3},
+                 {P::dead,  1},
+                 {P::die,   3}
+        },
+             326);
+        Boss(s, 14,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 4},
+                 {P::die,   3},
+                 {P::dead,  1}
+        },
+             337);
+        Boss(s, 15,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 4},
+                 {P::die,   4},
+                 {P::dead,  1}
+        },
+             349);
+        Boss(s, 16,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 4},
+                 {P::die,   6},
+                 {P::dead,  1}
+        },
+             362);
+        Boss(s, 18,
+             {
+                 {P::walk, 4},
+                 {P::die,  3},
+                 {P::dead, 1}
+        },
+             377);
+        Boss(s, 17,
+             {
+                 {P::walk,  4},
+                 {P::shoot, 2},
+                 {P::pain,  2},
+                 {P::die,   7},
+                 {P::dead,  1}
+        },
+             385);
         for (int w = 0; w < 4; ++w)
             s.push_back({401 + 5 * w, 5, WEAPON, P::stand, w * 10});
     }
@@ -623,7 +773,9 @@ void Marker(Canvas& c, int n) {
 
 } // namespace
 
-int SpriteCount(bool firstEdition) { return firstEdition ? 436 : 421; }
+int SpriteCount(bool firstEdition) {
+    return firstEdition ? 436 : 421;
+}
 
 Canvas PaintSprite(bool first, int sprite) {
     Canvas c(64, 64, SPRITE_CLEAR);
@@ -632,14 +784,23 @@ Canvas PaintSprite(bool first, int sprite) {
             continue;
         int i = sprite - seg.first;
         switch (seg.figure) {
-        case MARKER: Marker(c, i); break;
-        case STATIC: PaintStatic(c, i, first); break;
+        case MARKER:
+            Marker(c, i);
+            break;
+        case STATIC:
+            PaintStatic(c, i, first);
+            break;
         case DOG:
             PaintDog(c, seg.pose, seg.pose == Pose::walk ? i : 0,
                      seg.pose == Pose::walk ? seg.frame0 : seg.frame0 + i);
             break;
         case GHOST: {
-            const Rgb tones[] = {{170, 60, 200}, {60, 170, 110}, {200, 110, 50}, {90, 120, 220}};
+            const Rgb tones[] = {
+                {170, 60,  200},
+                {60,  170, 110},
+                {200, 110, 50 },
+                {90,  120, 220}
+            };
             PaintGhost(c, tones[seg.frame0 / 10], i);
             break;
         }
@@ -648,7 +809,9 @@ Canvas PaintSprite(bool first, int sprite) {
             PaintMissile(c, kind, kind == 0 ? 0 : i, kind == 0 ? i : 0);
             break;
         }
-        case WEAPON: PaintWeapon(c, seg.frame0 / 10, i); break;
+        case WEAPON:
+            PaintWeapon(c, seg.frame0 / 10, i);
+            break;
         default: {
             const Figure& f = figures[seg.figure];
             bool eightWay = seg.count == 8 && (seg.pose == Pose::stand || seg.pose == Pose::walk);

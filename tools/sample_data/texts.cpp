@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* episodeNames[6] = {"The Grey Gate",     "The Salt Cellars", "The Lantern Keep",
+const char* episodeNames[6] = {"The Grey Gate",    "The Salt Cellars", "The Lantern Keep",
                                "The Iron Orchard", "The Long Stair",   "The Crown Hall"};
 
 const char* endings[6] = {
@@ -72,11 +72,11 @@ std::vector<uint8_t> BuildDemo(int map, const Floor& floor) {
     constexpr uint8_t FIRE = 1, RUN = 4, OPEN = 8;
     (void)floor;
     std::vector<Step> script = {
-        {4,  0,    0,   0  }, // a moment to look
-        {7,  0,    0,   -50}, // up to the door
-        {1,  OPEN, 0,   0  },
-        {12, 0,    0,   0  }, // it slides open
-        {6,  0,    0,   -45}, // through
+        {4,  0,    0, 0  }, // a moment to look
+        {7,  0,    0, -50}, // up to the door
+        {1,  OPEN, 0, 0  },
+        {12, 0,    0, 0  }, // it slides open
+        {6,  0,    0, -45}, // through
     };
     // A fight: fire in bursts, turning to find the guards.
     for (int round = 0; round < 6; ++round) {

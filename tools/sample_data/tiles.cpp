@@ -11,8 +11,7 @@ namespace {
 Canvas Tile(int t) {
     Canvas c(8, 8, 15);
     Rgb face{170, 160, 140};
-    uint8_t light = Nearest(Lit(face, 1.4)), dark = Nearest(Lit(face, 0.5)),
-            mid = Nearest(face);
+    uint8_t light = Nearest(Lit(face, 1.4)), dark = Nearest(Lit(face, 0.5)), mid = Nearest(face);
     c.Fill(0, 0, 8, 8, mid);
     bool top = t <= 2, bottom = t >= 5 && t <= 7, left = t == 0 || t == 3 || t == 5,
          right = t == 2 || t == 4 || t == 7;
@@ -43,8 +42,12 @@ std::vector<uint8_t> TileSet(int count) {
 
 } // namespace
 
-std::vector<uint8_t> BuildTiles() { return TileSet(72); }
-std::vector<uint8_t> BuildMaskedTiles() { return TileSet(72); }
+std::vector<uint8_t> BuildTiles() {
+    return TileSet(72);
+}
+std::vector<uint8_t> BuildMaskedTiles() {
+    return TileSet(72);
+}
 
 std::vector<uint8_t> TintedPalette(int n) {
     std::vector<uint8_t> out;

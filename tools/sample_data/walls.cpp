@@ -10,8 +10,24 @@ namespace {
 using namespace colours;
 
 enum class Material { stone, brick, wood, blueStone, metal, rock, greenStone, sandstone, gilded };
-enum class Feature { none, moss, cracks, banner, torch, ivy, lamp, shelves, painting, rivets,
-                     grating, pipes, stripes, elevator, switchOff, switchOn };
+enum class Feature {
+    none,
+    moss,
+    cracks,
+    banner,
+    torch,
+    ivy,
+    lamp,
+    shelves,
+    painting,
+    rivets,
+    grating,
+    pipes,
+    stripes,
+    elevator,
+    switchOff,
+    switchOn
+};
 
 struct WallDesign {
     Material material;
@@ -20,43 +36,80 @@ struct WallDesign {
 
 WallDesign DesignOf(int code) {
     switch (code) {
-    case 2: return {Material::stone, Feature::moss};
-    case 3: return {Material::stone, Feature::cracks};
-    case 4: return {Material::stone, Feature::banner};
-    case 5: return {Material::stone, Feature::torch};
-    case 9: return {Material::brick, Feature::cracks};
-    case 10: return {Material::brick, Feature::ivy};
-    case 11: return {Material::brick, Feature::banner};
-    case 12: return {Material::brick, Feature::lamp};
-    case 15: return {Material::wood, Feature::cracks};
-    case 16: return {Material::wood, Feature::none};
-    case 17: return {Material::wood, Feature::shelves};
-    case 18: return {Material::wood, Feature::painting};
-    case 21: return {Material::metal, Feature::switchOff};
-    case 22: return {Material::metal, Feature::switchOn};
-    case 23: return {Material::metal, Feature::elevator};
-    case 25: return {Material::blueStone, Feature::moss};
-    case 26: return {Material::blueStone, Feature::cracks};
-    case 27: return {Material::blueStone, Feature::banner};
-    case 28: return {Material::blueStone, Feature::torch};
-    case 31: return {Material::metal, Feature::rivets};
-    case 32: return {Material::metal, Feature::grating};
-    case 33: return {Material::metal, Feature::pipes};
-    case 34: return {Material::metal, Feature::stripes};
-    case 37: return {Material::rock, Feature::moss};
-    case 38: return {Material::rock, Feature::cracks};
-    case 39: return {Material::rock, Feature::torch};
-    case 40: return {Material::rock, Feature::lamp};
-    case 43: return {Material::greenStone, Feature::moss};
-    case 44: return {Material::greenStone, Feature::cracks};
-    case 45: return {Material::greenStone, Feature::banner};
-    case 46: return {Material::greenStone, Feature::torch};
-    case 49: return {Material::sandstone, Feature::cracks};
-    case 50: return {Material::sandstone, Feature::ivy};
-    case 51: return {Material::sandstone, Feature::banner};
-    case 52: return {Material::sandstone, Feature::lamp};
-    case 53: return {Material::gilded, Feature::none};
-    default: break;
+    case 2:
+        return {Material::stone, Feature::moss};
+    case 3:
+        return {Material::stone, Feature::cracks};
+    case 4:
+        return {Material::stone, Feature::banner};
+    case 5:
+        return {Material::stone, Feature::torch};
+    case 9:
+        return {Material::brick, Feature::cracks};
+    case 10:
+        return {Material::brick, Feature::ivy};
+    case 11:
+        return {Material::brick, Feature::banner};
+    case 12:
+        return {Material::brick, Feature::lamp};
+    case 15:
+        return {Material::wood, Feature::cracks};
+    case 16:
+        return {Material::wood, Feature::none};
+    case 17:
+        return {Material::wood, Feature::shelves};
+    case 18:
+        return {Material::wood, Feature::painting};
+    case 21:
+        return {Material::metal, Feature::switchOff};
+    case 22:
+        return {Material::metal, Feature::switchOn};
+    case 23:
+        return {Material::metal, Feature::elevator};
+    case 25:
+        return {Material::blueStone, Feature::moss};
+    case 26:
+        return {Material::blueStone, Feature::cracks};
+    case 27:
+        return {Material::blueStone, Feature::banner};
+    case 28:
+        return {Material::blueStone, Feature::torch};
+    case 31:
+        return {Material::metal, Feature::rivets};
+    case 32:
+        return {Material::metal, Feature::grating};
+    case 33:
+        return {Material::metal, Feature::pipes};
+    case 34:
+        return {Material::metal, Feature::stripes};
+    case 37:
+        return {Material::rock, Feature::moss};
+    case 38:
+        return {Material::rock, Feature::cracks};
+    case 39:
+        return {Material::rock, Feature::torch};
+    case 40:
+        return {Material::rock, Feature::lamp};
+    case 43:
+        return {Material::greenStone, Feature::moss};
+    case 44:
+        return {Material::greenStone, Feature::cracks};
+    case 45:
+        return {Material::greenStone, Feature::banner};
+    case 46:
+        return {Material::greenStone, Feature::torch};
+    case 49:
+        return {Material::sandstone, Feature::cracks};
+    case 50:
+        return {Material::sandstone, Feature::ivy};
+    case 51:
+        return {Material::sandstone, Feature::banner};
+    case 52:
+        return {Material::sandstone, Feature::lamp};
+    case 53:
+        return {Material::gilded, Feature::none};
+    default:
+        break;
     }
     if (code <= 7)
         return {Material::stone, Feature::none};
@@ -149,15 +202,33 @@ void Plates(Texture& tx, Rgb base, int seed) {
 
 void Base(Texture& tx, Material m, int seed) {
     switch (m) {
-    case Material::stone: Blocks(tx, stone, 16, 16, seed, 0.25, {60, 58, 56}); break;
-    case Material::brick: Blocks(tx, brick, 16, 8, seed, 0.2, {90, 84, 78}); break;
-    case Material::wood: Planks(tx, wood, seed); break;
-    case Material::blueStone: Blocks(tx, {100, 146, 150}, 32, 16, seed, 0.2, {40, 46, 70}); break;
-    case Material::metal: Plates(tx, metal, seed); break;
-    case Material::rock: Blocks(tx, {140, 104, 66}, 21, 13, seed, 0.45, {60, 50, 40}); break;
-    case Material::greenStone: Blocks(tx, {96, 136, 60}, 16, 16, seed, 0.3, {40, 56, 44}); break;
-    case Material::sandstone: Blocks(tx, {196, 168, 116}, 32, 8, seed, 0.15, {140, 116, 80}); break;
-    case Material::gilded: Blocks(tx, {150, 120, 50}, 16, 16, seed, 0.2, {90, 70, 20}); break;
+    case Material::stone:
+        Blocks(tx, stone, 16, 16, seed, 0.25, {60, 58, 56});
+        break;
+    case Material::brick:
+        Blocks(tx, brick, 16, 8, seed, 0.2, {90, 84, 78});
+        break;
+    case Material::wood:
+        Planks(tx, wood, seed);
+        break;
+    case Material::blueStone:
+        Blocks(tx, {100, 146, 150}, 32, 16, seed, 0.2, {40, 46, 70});
+        break;
+    case Material::metal:
+        Plates(tx, metal, seed);
+        break;
+    case Material::rock:
+        Blocks(tx, {140, 104, 66}, 21, 13, seed, 0.45, {60, 50, 40});
+        break;
+    case Material::greenStone:
+        Blocks(tx, {96, 136, 60}, 16, 16, seed, 0.3, {40, 56, 44});
+        break;
+    case Material::sandstone:
+        Blocks(tx, {196, 168, 116}, 32, 8, seed, 0.15, {140, 116, 80});
+        break;
+    case Material::gilded:
+        Blocks(tx, {150, 120, 50}, 16, 16, seed, 0.2, {90, 70, 20});
+        break;
     }
 }
 
@@ -174,7 +245,8 @@ void Emblem(Texture& tx, int cx, int cy) {
 void Feature(Texture& tx, enum Feature f, int seed) {
     Dice dice(seed);
     switch (f) {
-    case Feature::none: break;
+    case Feature::none:
+        break;
     case Feature::moss:
         for (int i = 0; i < 380; ++i) {
             int x = dice.Below(64), y = 40 + dice.Below(24) - dice.Below(20);
@@ -257,7 +329,8 @@ void Feature(Texture& tx, enum Feature f, int seed) {
         for (int p = 0; p < 3; ++p)
             for (int y = 0; y < 64; ++y)
                 for (int w = 0; w < 6; ++w)
-                    tx.Set(12 + p * 16 + w, y, Lit({120, 90, 60}, 0.6 + 0.15 * (w < 3 ? w : 5 - w)));
+                    tx.Set(12 + p * 16 + w, y,
+                           Lit({120, 90, 60}, 0.6 + 0.15 * (w < 3 ? w : 5 - w)));
         break;
     case Feature::stripes:
         for (int x = 0; x < 64; ++x)
@@ -287,30 +360,40 @@ void Feature(Texture& tx, enum Feature f, int seed) {
 void Flat(Texture& tx, int n) {
     Dice dice(900 + n);
     switch (n % 8) {
-    case 0: Blocks(tx, {96, 94, 90}, 32, 32, n, 0.15, {60, 58, 56}); break;       // flagstones
-    case 1: Planks(tx, {120, 80, 50}, n); break;                                    // boards
-    case 2:                                                                         // tiles
+    case 0:
+        Blocks(tx, {96, 94, 90}, 32, 32, n, 0.15, {60, 58, 56});
+        break; // flagstones
+    case 1:
+        Planks(tx, {120, 80, 50}, n);
+        break; // boards
+    case 2:    // tiles
         for (int x = 0; x < 64; ++x)
             for (int y = 0; y < 64; ++y)
                 tx.Set(x, y, ((x / 16) + (y / 16)) % 2 ? Rgb{150, 140, 120} : Rgb{90, 60, 50});
         break;
-    case 3: Blocks(tx, {110, 92, 74}, 21, 21, n, 0.4, {70, 58, 48}); break;       // cobbles
-    case 4: Plates(tx, {90, 100, 110}, n); break;                                   // metal deck
-    case 5:                                                                         // rug
+    case 3:
+        Blocks(tx, {110, 92, 74}, 21, 21, n, 0.4, {70, 58, 48});
+        break; // cobbles
+    case 4:
+        Plates(tx, {90, 100, 110}, n);
+        break; // metal deck
+    case 5:    // rug
         for (int x = 0; x < 64; ++x)
             for (int y = 0; y < 64; ++y) {
                 bool border = x < 4 || y < 4 || x > 59 || y > 59;
                 bool diamond = (std::abs(x - 32) + std::abs(y - 32)) % 16 < 3;
-                tx.Set(x, y, border ? Rgb{200, 160, 60} : diamond ? Rgb{220, 200, 120}
-                                                                   : Rgb{130, 30, 30});
+                tx.Set(x, y,
+                       border    ? Rgb{200, 160, 60}
+                       : diamond ? Rgb{220, 200, 120}
+                                 : Rgb{130, 30, 30});
             }
         break;
-    case 6:                                                                         // beams
+    case 6: // beams
         Planks(tx, {90, 60, 36}, n);
         for (int y = 0; y < 64; ++y)
             tx.Fill(28, y, 8, 1, {60, 40, 24});
         break;
-    default:                                                                        // plaster
+    default: // plaster
         for (int x = 0; x < 64; ++x)
             for (int y = 0; y < 64; ++y)
                 tx.Set(x, y, Lit({170, 164, 150}, 0.9 + 0.1 * dice.Unit()));

@@ -145,8 +145,8 @@ struct FloorWalk {
             int t = todo.back();
             todo.pop_back();
             int x = t % MAPSIZE, y = t / MAPSIZE;
-            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                int nx = x + dx, ny = y + dy;
+            for (int step = 0; step < 4; ++step) {
+                int nx = x + (step == 0) - (step == 1), ny = y + (step == 2) - (step == 3);
                 if (nx < 0 || ny < 0 || nx >= MAPSIZE || ny >= MAPSIZE)
                     continue;
                 int n = At(nx, ny);
@@ -211,7 +211,8 @@ TEST_F(SampleSet, EveryFloorCanBePlayedThrough) {
                 EXPECT_TRUE(floor.Reach(key - 1, false)[tile]) << "key " << key;
         for (int t = 0; t < MAPAREA; ++t) {
             placed.insert(floor.objects[t]);
-            int lock = floor.walls[t] >= 90 && floor.walls[t] <= 101 ? (floor.walls[t] - 90) / 2 : 0;
+            int lock =
+                floor.walls[t] >= 90 && floor.walls[t] <= 101 ? (floor.walls[t] - 90) / 2 : 0;
             if (lock == 1 || lock == 2) {
                 EXPECT_FALSE(floor.Find(23 + 19 + lock).empty()) << "a door needs key " << lock;
             }
