@@ -203,6 +203,9 @@ void WriteWaveHeader(uint8_t* p, uint32_t samples) {
     Put(p, 2 * samples, 4);
 }
 
+// The bytes of each prepared wave image.
+std::array<size_t, SOUNDCOUNT> SoundBufferSizes{};
+
 // The number of output samples for a recording of `bytes` samples, computed as the wave images
 // have always been made, so that their lengths stay the same.
 uint32_t OutputSamples(uint32_t bytes) {
@@ -217,6 +220,7 @@ void FreeRecording(int digi) {
         Mix_FreeChunk(SoundChunks[digi]);
     SoundChunks[digi] = nullptr;
     SoundBuffers[digi].reset();
+    SoundBufferSizes[digi] = 0;
 }
 
 void CheckPosition(int leftpos, int rightpos) {
@@ -305,6 +309,13 @@ void SD_PrepareSound(int digi) {
     FreeRecording(digi);
     SoundChunks[digi] = Mix_LoadWAV_RW(SDL_RWFromMem(image.get(), static_cast<int>(size)), 1);
     SoundBuffers[digi] = std::move(image);
+    SoundBufferSizes[digi] = size;
+}
+
+std::span<const uint8_t> SD_WaveImage(int digi) {
+    if (digi < 0 || digi >= SOUNDCOUNT || !SoundBuffers[digi])
+        return {};
+    return {SoundBuffers[digi].get(), SoundBufferSizes[digi]};
 }
 
 int SD_DigiForSound(soundnames sound) {

@@ -62,5 +62,8 @@ void SD_StopDigitized();
 // The mixer's channel-finished callback: the channel's position slot is freed.
 void SD_ChannelFinished(int channel);
 
+// The wave image prepared for recording `digi`, empty when there is none.
+std::span<const uint8_t> SD_WaveImage(int digi);
+
 // Frees every prepared recording and the list (run by SD_Shutdown).
 void SD_FreeDigitized();

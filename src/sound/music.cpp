@@ -180,3 +180,7 @@ bool SD_MusicActive() {
     AudioLock lock;
     return sqActive;
 }
+
+void SD_RestartMusicTicks() {
+    numreadysamples = 0;
+}

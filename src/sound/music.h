@@ -41,3 +41,5 @@ void SD_FadeOutMusic();
 
 // The music is marked active; read under the lock.
 bool SD_MusicActive();
+// The hook's next call starts a fresh tick (run by SD_Startup, under the lock).
+void SD_RestartMusicTicks();

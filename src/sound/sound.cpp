@@ -187,6 +187,7 @@ void SD_Startup() {
         return;
     if (Mix_OpenAudio(param_samplerate, AUDIO_S16LSB, 2, param_audiobuffer) != 0) {
         printf("Unable to open audio: %s\n", Mix_GetError());
+        AdLibPresent = SoundBlasterPresent = false;
         return;
     }
     Mix_ReserveChannels(2);
@@ -207,6 +208,8 @@ void SD_Startup() {
     {
         AudioLock lock;
         alTimeCount = 0;
+        soundTimeCounter = EFFECT_STEP_TICKS;
+        SD_RestartMusicTicks();
     }
     SD_SetSoundMode(SDMODE_OFF);
     if (MusicMode == SMMODE_ADLIB)

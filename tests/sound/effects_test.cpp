@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/data/audio.h"
+#include "sound/chip_listening.h"
+#include "sound/digitized.h"
+#include "sound/sound.h"
+#include "sound/sound_fixture.h"
+#include "support/quit_message.h"
+
+using namespace sound_test;
+
+namespace {
+
+constexpr int TICK = 63;             // frames of a music tick at 44100 Hz
+constexpr int STEP = 5 * TICK;       // an effect step
+constexpr int FIRST_STEP = 4 * TICK; // the first step falls on the fifth tick
+
+class Effects : public SoundTest {
+protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
+    }
+};
+
+// The frames of `s` from `from` on that are louder than a faint level.
+bool Sounding(const std::vector<int16_t>& s, size_t from, size_t count) {
+    return chip_listening::Peak(s, from, count) > 200;
+}
+
+} // namespace
+
+TEST_F(Effects, StepsLastAHundredFortiethOfASecondAndTheLastEndsTheEffect) {
+    SD_PlaySound(FX_STEPS);
+    EXPECT_EQ(SD_SoundPlaying(), FX_STEPS);
+    const auto s = Render(FIRST_STEP + 4 * STEP);
+    EXPECT_FALSE(Sounding(s, 0, FIRST_STEP - 10)) << "nothing before the first step";
+    const std::vector<int16_t> first(s.begin() + FIRST_STEP, s.begin() + FIRST_STEP + STEP);
+    EXPECT_NEAR(chip_listening::Frequency(first, 44100) / Hz(TONE_A, FX_BLOCK), 1.0, 0.01);
+    EXPECT_FALSE(Sounding(s, FIRST_STEP + STEP + 150, STEP - 150)) << "the rest is silent";
+    // The last step is keyed off in the tick that plays it.
+    EXPECT_FALSE(Sounding(s, FIRST_STEP + 2 * STEP + 150, 2 * STEP - 150));
+    EXPECT_EQ(SD_SoundPlaying(), 0);
+}
+
+TEST_F(Effects, EqualPriorityReplacesLowerWaitsUntilTheEffectHasEnded) {
+    SD_PlaySound(FX_A);
+    SD_PlaySound(FX_LOW);
+    EXPECT_EQ(SD_SoundPlaying(), FX_A) << "a lower priority is refused";
+    SD_PlaySound(FX_B);
+    EXPECT_EQ(SD_SoundPlaying(), FX_B) << "an equal priority replaces";
+    const auto s = Render(FIRST_STEP + 2 * STEP);
+    const std::vector<int16_t> step(s.begin() + FIRST_STEP, s.begin() + FIRST_STEP + 2 * STEP);
+    EXPECT_NEAR(chip_listening::Frequency(step, 44100) / Hz(TONE_B, FX_BLOCK), 1.0, 0.01);
+    Render(20 * STEP);
+    EXPECT_EQ(SD_SoundPlaying(), 0);
+    SD_PlaySound(FX_LOW);
+    EXPECT_EQ(SD_SoundPlaying(), FX_LOW);
+}
+
+TEST_F(Effects, AnEffectOfRestsStaysSilentAndEndsNormally) {
+    SD_PlaySound(FX_RESTS);
+    const auto s = Render(FIRST_STEP + 2 * STEP);
+    EXPECT_FALSE(Sounding(s, 0, s.size()));
+    EXPECT_EQ(SD_SoundPlaying(), FX_RESTS);
+    Render(STEP);
+    EXPECT_EQ(SD_SoundPlaying(), 0);
+}
+
+TEST_F(Effects, StopSoundSilencesVoiceZeroAtOnce) {
+    SD_PlaySound(FX_A);
+    Render(FIRST_STEP + STEP);
+    SD_StopSound();
+    EXPECT_EQ(SD_SoundPlaying(), 0);
+    EXPECT_FALSE(Sounding(Render(4 * STEP), 200, 4 * STEP - 200));
+}
+
+TEST_F(Effects, ReloadingTheEffectsWhilePlayingKeepsTheEffectGoing) {
+    SD_PlaySound(FX_A);
+    Render(FIRST_STEP + STEP);
+    CA_LoadAllSounds(SoundMode); // frees and reads the set again
+    const auto s = Render(4 * STEP);
+    EXPECT_NEAR(chip_listening::Frequency(s, 44100) / Hz(TONE_A, FX_BLOCK), 1.0, 0.01);
+    EXPECT_EQ(SD_SoundPlaying(), FX_A);
+}
+
+TEST_F(Effects, AnEffectLongerThanItsChunkPlaysTheStepsItHas) {
+    // Says 200 steps, holds 2.
+    std::vector<uint8_t> chunk = Effect(10, {TONE_A, TONE_A});
+    chunk[0] = 200;
+    audiosegs[ADLIBFXCHUNK + FX_A] = chunk;
+    SD_PlaySound(FX_A);
+    Render(FIRST_STEP + 2 * STEP);
+    EXPECT_EQ(SD_SoundPlaying(), 0);
+}
+
+TEST_F(Effects, PcSpeakerModeOnlyRecordsTheEffect) {
+    Modes(SDMODE_PCSPEAKER, SMMODE_OFF, SDSMODE_OFF);
+    EXPECT_EQ(SD_PlaySound(FX_A), 0);
+    EXPECT_EQ(SD_SoundPlaying(), 0);
+    EXPECT_FALSE(Sounding(Render(FIRST_STEP + 4 * STEP), 0, FIRST_STEP + 4 * STEP));
+}
+
+TEST_F(Effects, ModesWithoutTheirDeviceAreRefusedOrReplaced) {
+    EXPECT_TRUE(SD_SetSoundMode(SDMODE_ADLIB));
+    EXPECT_TRUE(SD_SetSoundMode(SDMODE_ADLIB));
+    EXPECT_EQ(SoundMode, SDMODE_ADLIB);
+    AdLibPresent = SoundBlasterPresent = false;
+    SD_SetSoundMode(SDMODE_ADLIB);
+    EXPECT_EQ(SoundMode, SDMODE_PCSPEAKER);
+    EXPECT_FALSE(SD_SetMusicMode(SMMODE_ADLIB));
+    EXPECT_EQ(MusicMode, SMMODE_OFF);
+    SD_SetDigiDevice(SDSMODE_SOUNDBLASTER);
+    EXPECT_EQ(DigiMode, SDSMODE_OFF);
+    AdLibPresent = SoundBlasterPresent = true;
+}
+
+TEST_F(Effects, FaultyEffectsAndModesEndTheProgram) {
+    struct Case {
+        int sound;
+        const char* message;
+    };
+    const Case cases[] = {
+        {FX_ZERO,    "SD_PlaySound\\(\\) - Zero length sound"},
+        {FX_BADINST, "SDL_ALPlaySound\\(\\) - Bad instrument"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EXIT((ShowQuitMessage(), SD_PlaySound(c.sound)), testing::ExitedWithCode(1),
+                    c.message);
+    audiosegs[ADLIBFXCHUNK + FX_A].clear();
+    EXPECT_EXIT((ShowQuitMessage(), SD_PlaySound(FX_A)), testing::ExitedWithCode(1),
+                "SD_PlaySound\\(\\) - Uncached sound");
+    EXPECT_EXIT((ShowQuitMessage(), SD_SetSoundMode(static_cast<SDMode>(3))),
+                testing::ExitedWithCode(1), "SD_SetSoundMode: Invalid sound mode 3");
+}
+
+TEST(SoundService, WithoutAnAudioDeviceTheGameRunsSilently) {
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0)
+        Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SD_SetMusicMode(SMMODE_OFF);
+    SD_SetSoundMode(SDMODE_OFF);
+    SD_SetDigiDevice(SDSMODE_OFF);
+    SDL_putenv(const_cast<char*>("SDL_AUDIODRIVER=none-such"));
+    testing::internal::CaptureStdout();
+    SD_Startup();
+    const std::string said = testing::internal::GetCapturedStdout();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO); // so that later tests can open the device again
+    SDL_putenv(const_cast<char*>("SDL_AUDIODRIVER=dummy"));
+    EXPECT_EQ(said.rfind("Unable to open audio: ", 0), 0u) << said;
+    EXPECT_FALSE(SD_Started);
+    InitDigiMap(); // no recordings are prepared, and nothing ends the program
+    SD_SetMusicMode(SMMODE_ADLIB);
+    SD_SetSoundMode(SDMODE_ADLIB);
+    SD_SetDigiDevice(SDSMODE_SOUNDBLASTER);
+    EXPECT_EQ(MusicMode, SMMODE_OFF);
+    EXPECT_EQ(SoundMode, SDMODE_PCSPEAKER);
+    EXPECT_EQ(DigiMode, SDSMODE_OFF);
+    SD_StopSound();
+    SD_SetSoundMode(SDMODE_OFF);
+}
