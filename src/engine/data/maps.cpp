@@ -38,7 +38,7 @@ void ReadMapHeadFile(std::vector<int32_t>& offsets) {
     if (!bytes && access(name.c_str(), R_OK) != 0)
         CA_CannotOpen(name.c_str());
     if (!bytes)
-        CA_DamagedFile(name, "it cannot be read");
+        CA_DamagedFile(name, "it holds no marker word");
     ByteReader reader(
         std::span<const uint8_t>(*bytes).first(std::min(bytes->size(), MAPHEADFILESIZE)));
     RLEWtag = reader.U16();
