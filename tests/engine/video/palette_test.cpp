@@ -155,3 +155,13 @@ TEST_P(FadesAt, EightBitScreensChangeColourWithoutABlit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FadesAt, testing::ValuesIn(screenSizes), ScreenSizeName);
+
+TEST_P(FadesAt, APictureShownWhileFadedOutAppearsWithTheFadeIn) {
+    VL_FadeOut(0, 255, 0, 0, 0, 3);
+    VL_BarScaledCoord(0, 0, 10, 10, 15);
+    VL_BarScaledCoord(10, 0, 10, 10, 40);
+    VH_UpdateScreen();
+    VL_FadeIn(0, 255, gamepal, 3);
+    EXPECT_EQ(ScreenColourAt(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(ScreenColourAt(15, 5), ShownColour(gamepal[40]));
+}
