@@ -2,12 +2,11 @@
 
 #include <cstdio>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "base/quit.h"
 #include "base/settings.h"
+#include "support/quit_message.h"
 #include "support/scripted_events.h"
 #include "support/virtual_clock.h"
 
@@ -152,12 +151,6 @@ TEST_F(Input, KeyCodesBeyondTheTableAreDropped) {
     EXPECT_EQ(LastASCII, 0);
 }
 
-// Quit prints on standard output; death tests read standard error.
-void MessagesToStderr() {
-    std::fflush(stdout);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-}
-
 void SayConfigWritten() {
     std::fprintf(stderr, "configuration written\n");
 }
@@ -248,7 +241,7 @@ TEST_F(Input, HatOptionOutOfRangeQuits) {
     for (int hat : {-2, 2}) {
         EXPECT_EXIT(
             {
-                MessagesToStderr();
+                ShowQuitMessage();
                 scripted_events::AttachJoystick({.hats = 2});
                 param_joystickhat = hat;
                 IN_Startup();
