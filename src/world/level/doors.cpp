@@ -94,8 +94,10 @@ void RecursiveConnect(int area) {
     }
 }
 
+// The walls beside a door show its frame. Only wall cells take the mark: on open floor or another
+// door it would turn the cell into something else.
 void MarkJamb(int x, int y) {
-    if (InsideMap(x, y))
+    if (InsideMap(x, y) && tilemap[x][y] >= 1 && tilemap[x][y] < TM_JAMBBIT)
         tilemap[x][y] |= TM_JAMBBIT;
 }
 
