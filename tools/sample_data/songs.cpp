@@ -103,12 +103,44 @@ constexpr int progressions[4][4] = {
     {0, 2, 3, 4}
 };
 
-std::vector<uint8_t> Song(int n, bool rhythm, int soundSeed) {
+// The character of a song by its role: scale, speed and whether the drums play.
+struct Style {
+    const int* scale;
+    int stepTicks; // a sixteenth note, in 1/700 s
+    bool rhythm;
+};
+
+Style StyleOf(SongRole role, int n) {
+    switch (role) {
+    case SongRole::title:
+        return {minorScale, 105, true};
+    case SongRole::menu:
+        return {dorianScale, 95, false};
+    case SongRole::tally:
+        return {majorScale, 62, true};
+    case SongRole::scores:
+        return {majorScale, 80, false};
+    case SongRole::victory:
+        return {majorScale, 72, true};
+    case SongRole::collapse:
+        return {minorScale, 130, false};
+    case SongRole::secret:
+        return {majorScale, 66, false};
+    case SongRole::floor:
+        break;
+    }
+    const int* scales[3] = {minorScale, dorianScale, majorScale};
+    return {scales[n % 3], 70 + (n * 13) % 45, n % 4 == 1};
+}
+
+std::vector<uint8_t> Song(int n, SongRole role, int soundSeed) {
     Dice dice(777 + n * 131 + soundSeed);
-    const int* scale = n % 3 == 0 ? majorScale : n % 3 == 1 ? minorScale : dorianScale;
+    Style style = StyleOf(role, n);
+    const int* scale = style.scale;
+    bool rhythm = style.rhythm;
     const int* chords = progressions[n % 4];
-    int root = 45 + (n * 5) % 12;       // the key, around A2
-    int stepTicks = 70 + (n * 13) % 50; // a sixteenth note
+    int root = 45 + (n * 5) % 12; // the key, around A2
+    int stepTicks = style.stepTicks;
     Score score;
     score.Instrument(1, lead);
     score.Instrument(2, bass);
@@ -209,6 +241,6 @@ std::vector<uint8_t> Song(int n, bool rhythm, int soundSeed) {
 std::vector<std::vector<uint8_t>> BuildSongs(const AudioPlan& plan) {
     std::vector<std::vector<uint8_t>> songs;
     for (int n = 0; n < plan.musicCount; ++n)
-        songs.push_back(Song(n, n % 5 == 2, plan.firstEdition ? 0 : 5000));
+        songs.push_back(Song(n, plan.songs[n], plan.firstEdition ? 0 : 5000));
     return songs;
 }

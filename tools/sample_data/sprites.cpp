@@ -42,8 +42,9 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
         return;
     }
     double lean = pose == Pose::die ? 0.35 * (frame + 1) : pose == Pose::pain ? 0.18 : 0;
-    int legH = int(20 * s), bodyH = int(20 * s), headR = int(6 * s);
-    int bodyW = int((10 + 5 * std::abs(facing)) * f.girth * s);
+    s = std::min(s * 1.12, 62.0 / 56.0); // the tallest figures still fit the cell
+    int legH = int(21 * s), bodyH = int(20 * s), headR = int(6.5 * s);
+    int bodyW = int((11 + 6 * std::abs(facing)) * f.girth * s);
     int stride = pose == Pose::walk ? int(5 * s * std::sin(frame * PI / 2 + 0.8)) : 0;
     int hip = ground - legH;
     // Legs.
@@ -79,8 +80,16 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
             c.Fill(hx - 1 + ex, hy + 2, 3, 2, uint8_t(0));
     }
     switch (f.helmet) {
-    case 0:
-        c.Fill(hx - headR, hy - headR - 1, 2 * headR + 1, 3, f.trim);
+    case 0: // a peaked cap: crown, band and a brim toward the way it faces
+        c.Disc(hx, hy - headR + 1, headR + 1, headR * 0.55, f.trim, 0.6);
+        c.Fill(hx - headR - 1, hy - headR + 2, 2 * headR + 3, 2, Lit(f.trim, 0.6));
+        if (facing > -0.3)
+            c.Fill(hx - headR + int(side * -3), hy - headR + 4, 2 * headR, 1, Lit(f.trim, 0.4));
+        break;
+    case 3: // cropped hair
+        c.Disc(hx, hy - headR / 2 - 1, headR, headR * 0.6, {70, 50, 30}, 0.5);
+        if (facing > -0.2)
+            c.Disc(hx, hy + 1, headR - 1, headR - 2, f.head, 0.4);
         break;
     case 1:
         c.Disc(hx, hy - headR / 2, headR + 1, headR * 0.7, f.trim, 0.7);
@@ -223,34 +232,85 @@ void PaintMissile(Canvas& c, int kind, int frame, int view) {
     }
 }
 
-// The player's weapons, seen from behind the hand: frame 0 at rest, 1 to 4 the attack.
+// A shape that narrows upwards, lit on its left: barrels and bodies seen from behind.
+void Taper(Canvas& c, double cx, int top, int bottom, double wTop, double wBottom, Rgb tone) {
+    for (int y = top; y < bottom; ++y) {
+        double t = double(y - top) / std::max(1, bottom - top);
+        double w = wTop + (wBottom - wTop) * t;
+        int x0 = int(cx - w / 2), x1 = int(cx + w / 2);
+        for (int x = x0; x <= x1; ++x) {
+            double u = (x - x0) / std::max(1.0, double(x1 - x0));
+            c.Set(x, y, Lit(tone, 1.35 - 0.75 * u));
+        }
+    }
+}
+
+// A hand gripping from below, with its sleeve.
+void Hand(Canvas& c, double cx, int top, double width) {
+    Rgb sleeve{60, 90, 60};
+    Taper(c, cx, top + 8, 64, width * 0.9, width * 1.3, sleeve);
+    c.Disc(cx, top + 5, width / 2, 6, skin, 0.6);
+    for (int f = 0; f < 4; ++f) // knuckles
+        c.Fill(int(cx - width / 2 + 2 + f * (width - 4) / 4), top, 2, 2, Lit(skin, 0.7));
+}
+
+void MuzzleFlash(Canvas& c, double cx, int y, double size) {
+    for (int i = 0; i < 8; ++i) {
+        double a = i * PI / 4 + 0.3;
+        c.Line(int(cx), y, int(cx + std::cos(a) * size * 1.6), int(y + std::sin(a) * size * 1.2),
+               Nearest({255, 200, 60}));
+    }
+    c.Disc(cx, y, size, size * 0.8, {255, 190, 50}, 0.1);
+    c.Disc(cx, y, size / 2, size * 0.4, {255, 255, 220}, 0);
+}
+
+// The player's weapons as seen over the hand: frame 0 at rest, 1 to 4 the attack (the flash on
+// frames 1 and 2, the kick on 2 and 3).
 void PaintWeapon(Canvas& c, int weapon, int frame) {
-    Rgb steel{110, 114, 126}, dark{50, 52, 60};
-    int kick = frame == 2 ? 3 : frame == 3 ? 1 : 0;
-    int bottom = 64 + kick;
-    // The hand.
-    c.Disc(32, bottom - 6, 9, 8, skin, 0.5);
-    if (weapon == 0) {
-        int reach = frame == 0 ? 0 : frame == 1 ? 6 : frame == 2 ? 12 : 6;
-        c.Fill(30, bottom - 22 - reach, 5, 14, Rgb{90, 60, 30});
-        for (int y = 0; y < 18; ++y)
-            c.Fill(30 + y / 9, bottom - 40 - reach + y, 4 - y / 9 * 2 + 1, 1, Lit(steel, 1.3));
+    Rgb steel{96, 100, 116}, dark{46, 48, 58};
+    int kick = frame == 2 ? 4 : frame == 3 ? 2 : 0;
+    if (weapon == 0) { // knife: the blade thrusts up and forward on the attack
+        int reach = frame == 0 ? 0 : frame == 1 ? 8 : frame == 2 ? 16 : frame == 3 ? 10 : 3;
+        int base = 58 - reach;
+        Taper(c, 38, base - 30, base - 8, 1, 9, {200, 204, 216});
+        c.Fill(32, base - 9, 13, 3, Rgb{150, 120, 40});
+        Taper(c, 38, base - 6, base + 6, 6, 7, wood);
+        Hand(c, 38, base + 2, 16);
         return;
     }
-    int w = weapon == 1 ? 8 : weapon == 2 ? 12 : 18;
-    int h = weapon == 1 ? 20 : weapon == 2 ? 28 : 30;
-    c.Fill(32 - w / 2, bottom - 12 - h, w, h, steel);
-    c.Fill(32 - w / 2, bottom - 12 - h, 2, h, Lit(steel, 1.4));
-    c.Fill(32 + w / 2 - 2, bottom - 12 - h, 2, h, dark);
-    if (weapon == 3)
-        for (int b = -1; b <= 1; ++b)
-            c.Disc(32 + b * 5, bottom - 14 - h, 2.5, 2, {20, 20, 20});
-    else
-        c.Disc(32, bottom - 13 - h, 2, 2, {20, 20, 20});
-    if (frame == 1 || frame == 2) {
-        c.Disc(32, bottom - 20 - h, 8, 7, {255, 200, 60}, 0.1);
-        c.Disc(32, bottom - 20 - h, 4, 3, {255, 255, 220}, 0);
+    if (weapon == 1) { // sidearm: a short slide with its sights
+        int top = 30 + kick;
+        Taper(c, 32, top, top + 18, 5, 8, steel);
+        c.Fill(31, top - 2, 2, 3, dark);
+        c.Fill(29, top + 16, 7, 3, dark);
+        if (frame == 1 || frame == 2)
+            MuzzleFlash(c, 32, top - 5, frame == 1 ? 5 : 8);
+        Hand(c, 32, top + 18, 12);
+        return;
     }
+    if (weapon == 2) { // carbine: a long barrel, a front sight and a magazine
+        int top = 18 + kick;
+        Taper(c, 32, top, top + 30, 4, 10, steel);
+        c.Fill(31, top - 3, 2, 4, dark);
+        Taper(c, 32, top + 28, top + 38, 12, 16, Lit(steel, 0.8));
+        c.Fill(33, top + 32, 6, 10, dark);
+        if (frame == 1 || frame == 2)
+            MuzzleFlash(c, 32, top - 6, frame == 1 ? 6 : 9);
+        Hand(c, 24, top + 38, 14);
+        Hand(c, 42, top + 40, 14);
+        return;
+    }
+    // rotary gun: a cluster of barrels on a heavy body, held in both hands
+    int top = 20 + kick;
+    int spin = frame % 2;
+    for (int b = 0; b < 3; ++b)
+        Taper(c, 26 + b * 6 + spin, top, top + 26, 3, 6, Lit(steel, 1.0 - 0.1 * b));
+    c.Fill(23, top + 4, 19, 2, dark);
+    Taper(c, 32, top + 24, top + 40, 22, 28, Lit(steel, 0.75));
+    if (frame >= 1 && frame <= 3)
+        MuzzleFlash(c, 32, top - 6, frame == 2 ? 10 : 7);
+    Hand(c, 20, top + 38, 14);
+    Hand(c, 44, top + 38, 14);
 }
 
 // What the statics look like: decorations, obstacles, and pick-ups one can tell apart by colour
