@@ -8,6 +8,10 @@
 // time it ends the episode.
 void A_StartDeathCam(objstruct* boss);
 
+// The replay's camera: the player put back where he stood when the boss died, facing it, then
+// backed off from the boss along that line until his box is clear of walls, at least 1.25 tiles.
+void PlaceReplayCamera(const objstruct* boss);
+
 // The runner that leaves the exit tile northward; the player's movement calls it on the exit.
 void SpawnBraskVictory();
 void T_BraskRun(objstruct* runner);

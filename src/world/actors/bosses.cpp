@@ -1,0 +1,335 @@
+#include "world/actors/bosses.h"
+
+#include "base/random.h"
+#include "base/trig.h"
+#include "world/actors/actor_sounds.h"
+#include "world/actors/behaviours.h"
+#include "world/actors/kind_rules.h"
+#include "world/actors/movement.h"
+#include "world/actors/sight.h"
+#include "world/actors/state_tables.h"
+#include "world/level/doors.h"
+#include "world/level/grids.h"
+#include "world/play_state.h"
+#include "world/player/game_state.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int RUN_DISTANCE = 3; // within this many tiles a throwing boss backs away
+
+// The chase of the throwing bosses: dodging at range, backing off when close, and now and then,
+// with a record free for what it throws, switching to its shoot state.
+void BossChase(objstruct* boss, const statestruct* shoot) {
+    int distance = TileDistanceToPlayer(boss);
+    bool dodge = false;
+    if (CheckLine(boss)) {
+        boss->outofsight = 0;
+        if (US_RndT() < static_cast<int>(tics) * 8 && objfreelist) {
+            NewState(boss, shoot);
+            return;
+        }
+        dodge = true;
+    } else {
+        boss->outofsight = 1;
+    }
+    chooserfunc choose =
+        distance > RUN_DISTANCE ? (dodge ? SelectDodgeDir : SelectChaseDir) : SelectRunDir;
+    WalkTiles(boss, choose, DoorWait::RetryAlways);
+}
+
+struct ProjectileRule {
+    Editions editions;
+    objkind_t kind;
+    const statestruct* state;
+    fixed pace;
+    int baseDamage; // plus a random 0..31
+};
+
+// clang-format off
+constexpr ProjectileRule projectileRules[] = {
+    // editions        kind           state        speed   damage
+    {Editions::First,  KIND_NEEDLE,   &s_needle1,  0x2000, 20},
+    {Editions::First,  KIND_FIRE,     &s_fire1,    0x1200, 0},
+    {Editions::Both,   KIND_ROCKET,   &s_rocket,   0x2000, 30},
+    {Editions::Second, KIND_HROCKET,  &s_hrocket,  0x2000, 30},
+    {Editions::Second, KIND_SPARK,    &s_spark1,   0x2000, 30},
+};
+// clang-format on
+constexpr auto projectileByKind = IndexByKind(projectileRules);
+
+// Launches a projectile of `kind` from the thrower at `angle` degrees, with its launch sound. With
+// no record free it is simply not made.
+void Launch(const objstruct* thrower, objkind_t kind, int angle, actorsound sound) {
+    const ProjectileRule* rule = RuleFor(projectileByKind, kind);
+    objstruct* projectile = rule ? TryGetNewActor() : nullptr;
+    if (!projectile)
+        return;
+    projectile->curstate = rule->state;
+    projectile->ticsleft = 1;
+    projectile->kind = kind;
+    projectile->pace = rule->pace;
+    projectile->flagset = OF_UNMAPPED;
+    projectile->awake = 1;
+    projectile->heading = HD_NONE;
+    projectile->posx = thrower->posx;
+    projectile->posy = thrower->posy;
+    projectile->cellx = thrower->cellx;
+    projectile->celly = thrower->celly;
+    projectile->angledeg = static_cast<int16_t>(angle);
+    PlaySoundAtActor(sound, projectile);
+}
+
+struct LaunchRule {
+    Editions editions;
+    objkind_t kind; // of the launcher
+    objkind_t projectile;
+    actorsound sound;
+};
+
+// clang-format off
+constexpr LaunchRule launchRules[] = {
+    // editions        launcher      projectile     sound
+    {Editions::Second, KIND_ANGEL,   KIND_SPARK,    69},
+    {Editions::Second, KIND_DEATH,   KIND_HROCKET,  78},
+};
+// clang-format on
+constexpr auto launchByKind = IndexByKind(launchRules);
+constexpr LaunchRule otherLauncher = {Editions::Both, KIND_NONE, KIND_ROCKET, 8};
+
+constexpr int DEATH_SPREAD = 4; // degrees either side of the aim of the death boss's two rockets
+
+constexpr fixed PROJECTILE_SIZE = 0x2000;  // half the side of a projectile's wall box
+constexpr fixed PROJECTILE_REACH = 0xBFFF; // it hits the player this near on both axes
+constexpr fixed MAX_PROJECTILE_STEP = 0x10000;
+
+// Fixed-point projection of a move on one axis, rounded.
+fixed Project(int32_t move, int32_t trig) {
+    return static_cast<fixed>((static_cast<int64_t>(move) * trig + 0x8000) >> 16);
+}
+
+bool ProjectileHitsWall(const objstruct* projectile) {
+    int xl = (projectile->posx - PROJECTILE_SIZE) >> TILESHIFT;
+    int yl = (projectile->posy - PROJECTILE_SIZE) >> TILESHIFT;
+    int xh = (projectile->posx + PROJECTILE_SIZE) >> TILESHIFT;
+    int yh = (projectile->posy + PROJECTILE_SIZE) >> TILESHIFT;
+    for (int y = yl; y <= yh; ++y)
+        for (int x = xl; x <= xh; ++x)
+            if (actorat.At(x, y).HasCode())
+                return true;
+    return false;
+}
+
+void Explode(objstruct* projectile) {
+    if (projectile->kind == KIND_ROCKET) {
+        PlaySoundAtActor(ByEdition(86, 1), projectile);
+        projectile->curstate = &s_boom1;
+    } else if (isSecondEdition && projectile->kind == KIND_HROCKET) {
+        PlaySoundAtActor(1, projectile);
+        projectile->curstate = &s_hboom1;
+    } else {
+        projectile->curstate = nullptr;
+    }
+}
+
+constexpr fixed DORMANT_REACH = 0x10000; // the spectre stays down while the player is this near
+constexpr fixed DORMANT_SIZE = 0x5800;   // half the side of the box it needs clear to rise
+
+bool RoomToRise(const objstruct* spectre) {
+    if (std::abs(player->posx - spectre->posx) <= DORMANT_REACH &&
+        std::abs(player->posy - spectre->posy) <= DORMANT_REACH)
+        return false;
+    int xl = (spectre->posx - DORMANT_SIZE) >> TILESHIFT;
+    int yl = (spectre->posy - DORMANT_SIZE) >> TILESHIFT;
+    int xh = (spectre->posx + DORMANT_SIZE) >> TILESHIFT;
+    int yh = (spectre->posy + DORMANT_SIZE) >> TILESHIFT;
+    for (int y = yl; y <= yh; ++y)
+        for (int x = xl; x <= xh; ++x) {
+            actorcell cell = actorat.At(x, y);
+            if (cell.HasCode() || (cell.HasActor() && (cell.Actor()->flagset & OF_TARGETABLE)))
+                return false;
+        }
+    return true;
+}
+
+constexpr std::array<int16_t, 4> varkulHitPoints = {500, 700, 800, 900}; // by difficulty
+constexpr fixed VARKUL_SPEED = 2560;
+constexpr int UBER_BLOW = 10;
+constexpr int ANGEL_SPARKS = 3; // the most sparks of one attack
+
+} // namespace
+
+int AimAtPlayer(const objstruct* actor, bool singlePrecision) {
+    constexpr double turn = 6.283185314;
+    constexpr double degreesPerRadian = 57.29577945088761;
+    double dy = static_cast<double>(actor->posy - player->posy);
+    double dx = static_cast<double>(player->posx - actor->posx);
+    if (singlePrecision) {
+        float angle = static_cast<float>(std::atan2(dy, dx));
+        if (angle < 0)
+            angle = static_cast<float>(turn + angle);
+        return static_cast<int>(angle * degreesPerRadian);
+    }
+    double angle = std::atan2(dy, dx);
+    if (angle < 0)
+        angle += turn;
+    return static_cast<int>(angle * degreesPerRadian);
+}
+
+void T_Fat(objstruct* boss) {
+    BossChase(boss, &s_fatshoot1);
+}
+void T_Tazmer(objstruct* boss) {
+    BossChase(boss, &s_tazmershoot1);
+}
+void T_Morvix(objstruct* boss) {
+    BossChase(boss, &s_morvixshoot1);
+}
+void T_Dravo(objstruct* boss) {
+    const statestruct* shoot = boss->kind == KIND_DRAVO   ? &s_dravoshoot1
+                               : boss->kind == KIND_ANGEL ? &s_angelshoot1
+                                                          : &s_deathshoot1;
+    BossChase(boss, shoot);
+}
+
+void T_Fake(objstruct* fake) {
+    if (CheckLine(fake)) {
+        fake->outofsight = 0;
+        if (US_RndT() < static_cast<int>(tics) * 2 && objfreelist) {
+            NewState(fake, &s_fakeshoot1);
+            return;
+        }
+    } else {
+        fake->outofsight = 1;
+    }
+    WalkTiles(fake, SelectDodgeDir, DoorWait::None);
+}
+
+void T_FakeFire(objstruct* fake) {
+    if (!objfreelist) {
+        NewState(fake, &s_fakechase1);
+        return;
+    }
+    Launch(fake, KIND_FIRE, AimAtPlayer(fake, true), 69);
+}
+
+void T_TazmerThrow(objstruct* boss) {
+    Launch(boss, KIND_ROCKET, AimAtPlayer(boss, true), 85);
+}
+
+void T_MorvixThrow(objstruct* boss) {
+    Launch(boss, KIND_NEEDLE, AimAtPlayer(boss, true), 8);
+}
+
+void T_Launch(objstruct* boss) {
+    int angle = AimAtPlayer(boss, false);
+    const LaunchRule* rule = RuleFor(launchByKind, boss->kind);
+    if (!rule)
+        rule = &otherLauncher;
+    if (isSecondEdition && boss->kind == KIND_DEATH) {
+        T_Shoot(boss);
+        angle += boss->curstate == &s_deathshoot2 ? -DEATH_SPREAD : DEATH_SPREAD;
+        angle = (angle + ANGLES) % ANGLES;
+    }
+    Launch(boss, rule->projectile, angle, rule->sound);
+}
+
+void T_Projectile(objstruct* projectile) {
+    int32_t move = projectile->pace * static_cast<int32_t>(tics);
+    fixed dx = Project(move, costable[projectile->angledeg]);
+    fixed dy = -Project(move, sintable[projectile->angledeg]);
+    // Only flight east or south is held to a tile per frame; recorded demos rely on the flight
+    // west and north going unchecked.
+    if (dx > MAX_PROJECTILE_STEP)
+        dx = MAX_PROJECTILE_STEP;
+    if (dy > MAX_PROJECTILE_STEP)
+        dy = MAX_PROJECTILE_STEP;
+    projectile->posx += dx;
+    projectile->posy += dy;
+    if (ProjectileHitsWall(projectile)) {
+        Explode(projectile);
+        return;
+    }
+    if (std::abs(projectile->posx - player->posx) <= PROJECTILE_REACH &&
+        std::abs(projectile->posy - player->posy) <= PROJECTILE_REACH) {
+        const ProjectileRule* rule = RuleFor(projectileByKind, projectile->kind);
+        int base = rule ? rule->baseDamage : 0;
+        TakeDamage(base + (US_RndT() >> 3), projectile);
+        projectile->curstate = nullptr;
+        return;
+    }
+    projectile->cellx = static_cast<uint16_t>(projectile->posx >> TILESHIFT);
+    projectile->celly = static_cast<uint16_t>(projectile->posy >> TILESHIFT);
+}
+
+void A_Smoke(objstruct* rocket) {
+    objstruct* smoke = TryGetNewActor();
+    if (!smoke)
+        return;
+    smoke->curstate = isSecondEdition && rocket->kind == KIND_HROCKET ? &s_hsmoke1 : &s_smoke1;
+    smoke->ticsleft = 6;
+    smoke->kind = KIND_INERT;
+    smoke->flagset = OF_UNMAPPED;
+    smoke->awake = 1;
+    smoke->cellx = rocket->cellx;
+    smoke->celly = rocket->celly;
+    smoke->posx = rocket->posx;
+    smoke->posy = rocket->posy;
+}
+
+void A_VarkulMorph(objstruct* armour) {
+    SpawnNewObj(armour->cellx, armour->celly, &s_varkulchase1);
+    newobj->posx = armour->posx;
+    newobj->posy = armour->posy;
+    newobj->stepleft = armour->stepleft;
+    newobj->heading = armour->heading;
+    newobj->pace = VARKUL_SPEED;
+    newobj->kind = KIND_VARKUL;
+    newobj->flagset = (armour->flagset | OF_TARGETABLE) & ~OF_PASSABLE;
+    newobj->lifepoints = varkulHitPoints[gamestate.skill];
+}
+
+void A_MechaSound(objstruct* armour) {
+    if (AreaConnected(armour->area))
+        PlaySoundAtActor(70, armour);
+}
+
+void A_Slurpie(objstruct*) {
+    PlaySoundEverywhere(61);
+}
+
+void A_Breathing(objstruct*) {
+    PlaySoundEverywhere(80);
+}
+
+void T_UShoot(objstruct* uber) {
+    T_Shoot(uber);
+    if (TileDistanceToPlayer(uber) <= 1)
+        TakeDamage(UBER_BLOW, uber);
+}
+
+void A_StartAttack(objstruct* angel) {
+    angel->aux1 = 0;
+}
+
+void A_Relaunch(objstruct* angel) {
+    // Both switches are made from an exit routine, so the angel goes on at once to the state
+    // after the one chosen.
+    if (++angel->aux1 == ANGEL_SPARKS) {
+        NewState(angel, &s_angeltired);
+        return;
+    }
+    if (US_RndT() & 1)
+        NewState(angel, &s_angelchase1);
+}
+
+void A_Dormant(objstruct* spectre) {
+    if (!RoomToRise(spectre))
+        return;
+    spectre->heading = HD_NONE;
+    spectre->flagset |= OF_TARGETABLE | OF_LURKING;
+    spectre->flagset &= ~(OF_HOSTILE | OF_PASSABLE);
+    NewState(spectre, &s_spectrewait1);
+}

@@ -1,0 +1,193 @@
+#include "world/actors/finales.h"
+
+#include "base/settings.h"
+#include "base/trig.h"
+#include "engine/data/lumps.h"
+#include "engine/input/ack.h"
+#include "engine/video/big_letters.h"
+#include "engine/video/dissolve.h"
+#include "engine/video/drawing.h"
+#include "engine/video/video_mode.h"
+#include "engine/video/viewport.h"
+#include "world/actors/actor_sounds.h"
+#include "world/actors/bosses.h"
+#include "world/actors/movement.h"
+#include "world/actors/state_tables.h"
+#include "world/hud/palette_flashes.h"
+#include "world/hud/play_screen.h"
+#include "world/level/grids.h"
+#include "world/play_state.h"
+#include "world/player/game_state.h"
+#include "world/player/player_movement.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr Uint32 DEATHCAM_PAUSE_MS = 800;
+constexpr int FULL_VIEW_SIZE = 21;   // the view without the status bar
+constexpr int STATUSBAR_HEIGHT = 40; // in 320 x 200 units
+constexpr int FADE_FRAMES = 70;
+constexpr int BIG_LETTERS_FIRST = 43; // the chunks of the big letter pictures
+constexpr int BIG_LETTERS_LAST = 85;
+constexpr uint32_t REPLAY_WAIT_TICS = 300;
+
+constexpr fixed REPLAY_START_DISTANCE = 0x14000;
+constexpr fixed REPLAY_DISTANCE_STEP = 0x1000;
+constexpr fixed PLAYER_SIZE = 0x5800; // half the side of the player's box
+// Past this the line from the boss has left the floor whatever its angle.
+constexpr fixed REPLAY_MAX_DISTANCE = MAPSIZE * 2 * TILEGLOBAL;
+
+const statestruct* DeathCamState(objkind_t kind) {
+    switch (kind) {
+    case KIND_MORVIX:
+        return &s_morvixdeathcam;
+    case KIND_VARKUL:
+        return &s_varkuldeathcam;
+    case KIND_TAZMER:
+        return &s_tazmerdeathcam;
+    default:
+        return &s_fatdeathcam;
+    }
+}
+
+// A distance projected on one axis, rounded.
+fixed Along(fixed distance, int32_t trig) {
+    return static_cast<fixed>((static_cast<int64_t>(distance) * trig + 0x8000) >> 16);
+}
+
+bool PlayerFitsAt(fixed x, fixed y) {
+    for (int ty = (y - PLAYER_SIZE) >> TILESHIFT; ty <= (y + PLAYER_SIZE) >> TILESHIFT; ++ty)
+        for (int tx = (x - PLAYER_SIZE) >> TILESHIFT; tx <= (x + PLAYER_SIZE) >> TILESHIFT; ++tx)
+            if (actorat.At(tx, ty).HasCode())
+                return false;
+    return true;
+}
+
+void FadeViewToBorder() {
+    int height = static_cast<int>(screenHeight);
+    if (viewsize != FULL_VIEW_SIZE)
+        height -= STATUSBAR_HEIGHT * static_cast<int>(scaleFactor);
+    VL_BarScaledCoord(0, 0, static_cast<int>(screenWidth), height, bordercol);
+    FizzleFade(screenBuffer, 0, 0, screenWidth, static_cast<unsigned>(height), FADE_FRAMES, false);
+}
+
+void ShowReplayMessage() {
+    CacheLump(BIG_LETTERS_FIRST, BIG_LETTERS_LAST);
+    Write(0, 7, "Let's see that again!");
+    VH_UpdateScreen();
+    if (usedoublebuffering)
+        VH_UpdateScreen();
+    IN_UserInput(REPLAY_WAIT_TICS);
+}
+
+} // namespace
+
+// The camera backs off a sixteenth of a tile at a time. A line that leaves the floor before the
+// box is clear leaves the camera where the player stood.
+void PlaceReplayCamera(const objstruct* boss) {
+    player->posx = gamestate.bosskillx;
+    player->posy = gamestate.bosskilly;
+    double dy = static_cast<double>(player->posy - boss->posy);
+    double dx = static_cast<double>(boss->posx - player->posx);
+    double radians = std::atan2(dy, dx);
+    if (radians < 0)
+        radians += 6.283185314;
+    int angle = static_cast<int>(radians * 57.29577945088761);
+    player->angledeg = static_cast<int16_t>(angle);
+    for (fixed distance = REPLAY_START_DISTANCE; distance < REPLAY_MAX_DISTANCE;
+         distance += REPLAY_DISTANCE_STEP) {
+        fixed x = boss->posx - Along(distance, costable[angle]);
+        fixed y = boss->posy + Along(distance, sintable[angle]);
+        if (PlayerFitsAt(x, y)) {
+            player->posx = x;
+            player->posy = y;
+            break;
+        }
+    }
+    plux = static_cast<uint16_t>(player->posx >> 8);
+    pluy = static_cast<uint16_t>(player->posy >> 8);
+    player->cellx = static_cast<uint16_t>(player->posx >> TILESHIFT);
+    player->celly = static_cast<uint16_t>(player->posy >> TILESHIFT);
+}
+
+namespace {
+
+constexpr fixed RUNNER_SPEED = 2048;
+constexpr fixed RUNNER_JUMP_SPEED = 680;
+constexpr int16_t RUNNER_TILES = 6; // tile centres before the jump, the first south of the exit
+constexpr int MAP1_ARROW = 90;
+constexpr actorsound RUNNER_YELL = 72;
+
+} // namespace
+
+void A_StartDeathCam(objstruct* boss) {
+    FinishPaletteShifts();
+    SDL_Delay(DEATHCAM_PAUSE_MS);
+    if (gamestate.inending) {
+        playstate = PS_WON;
+        return;
+    }
+    if (usedoublebuffering)
+        VH_UpdateScreen();
+    gamestate.inending = true;
+    FadeViewToBorder();
+    ShowReplayMessage();
+    NewState(player, &s_deathcam);
+    PlaceReplayCamera(boss);
+    DrawPlayBorder();
+    fizzlein = true;
+    // Switched from an exit routine, the boss goes on at once to the state after the replay's,
+    // its first death state, so the whole death plays again, cry included.
+    NewState(boss, DeathCamState(boss->kind));
+}
+
+void SpawnBraskVictory() {
+    SpawnNewObj(player->cellx, player->celly + 1u, &s_braskrun1);
+    newobj->kind = KIND_BRASK;
+    newobj->heading = HD_NORTH;
+    newobj->aux1 = RUNNER_TILES;
+    newobj->posx = player->posx;
+    newobj->posy = player->posy;
+}
+
+void T_BraskRun(objstruct* runner) {
+    int32_t move = RUNNER_SPEED * static_cast<int32_t>(tics);
+    while (move) {
+        if (move < runner->stepleft) {
+            MoveObj(runner, move);
+            return;
+        }
+        SnapToTileCentre(runner);
+        int32_t reached = runner->stepleft;
+        int code = MapWord(1, runner->cellx, runner->celly);
+        if (code >= MAP1_ARROW && code < MAP1_ARROW + HD_NONE)
+            runner->heading = static_cast<heading_t>(code - MAP1_ARROW);
+        runner->stepleft = TILEGLOBAL;
+        if (!TryWalk(runner))
+            runner->heading = HD_NONE;
+        if (--runner->aux1 == 0) {
+            NewState(runner, &s_braskjump1);
+            return;
+        }
+        move -= reached;
+    }
+}
+
+void T_BraskJump(objstruct* runner) {
+    MoveObj(runner, RUNNER_JUMP_SPEED * static_cast<int32_t>(tics));
+}
+
+void T_BraskYell(objstruct* runner) {
+    PlaySoundAtActor(RUNNER_YELL, runner);
+}
+
+void T_BraskDone(objstruct*) {
+    playstate = PS_WON;
+}
+
+void A_Victory(objstruct*) {
+    playstate = PS_WON;
+}
