@@ -39,9 +39,13 @@ int FontView::glyphwidth(uint8_t c) const {
 }
 
 std::span<const uint8_t> FontView::glyph(uint8_t c) const {
-    size_t offset =
+    // The offset of a glyph that takes no room may be anything.
+    const int width = glyphwidth(c);
+    if (width == 0)
+        return {};
+    const size_t offset =
         static_cast<int16_t>(chunk_[OFFSETS_AT + 2 * c] | chunk_[OFFSETS_AT + 2 * c + 1] << 8);
-    return chunk_.subspan(offset, static_cast<size_t>(glyphwidth(c)) * lineheight());
+    return chunk_.subspan(offset, static_cast<size_t>(width) * lineheight());
 }
 
 FontView LoadedFont(int font) {

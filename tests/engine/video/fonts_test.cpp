@@ -19,7 +19,8 @@ namespace {
 constexpr int TEXT = 77;
 constexpr int BENEATH = 5;
 
-// Three rows high: 'A' is two columns (10 / 01 / 11), 'C' three set columns, 'B' takes no room.
+// Three rows high: 'A' is two columns (10 / 01 / 11), 'C' three set columns, 'B' takes no room
+// and its glyph's offset points far outside the chunk, which does not matter.
 std::vector<uint8_t> TestFont() {
     std::vector<std::vector<uint8_t>> glyphs(256);
     std::vector<uint8_t> widths(256, 0);
@@ -27,7 +28,10 @@ std::vector<uint8_t> TestFont() {
     glyphs['A'] = {9, 0, 0, 9, 9, 9};
     widths['C'] = 3;
     glyphs['C'] = std::vector<uint8_t>(9, 1);
-    return FontBytes(3, glyphs, widths);
+    std::vector<uint8_t> font = FontBytes(3, glyphs, widths);
+    font[2 + 2 * 'B'] = 0xFF;
+    font[2 + 2 * 'B' + 1] = 0x7F;
+    return font;
 }
 
 // The pixels of "AC": five columns of three rows.
