@@ -15,9 +15,6 @@ struct Point3D {
 constexpr int MAXPOINTS = 400;
 std::array<Point3D, MAXPOINTS> points;
 
-// The common fall of snow and rain; only its low 16 bits matter, so it may wrap.
-uint32_t rainpos = 0;
-
 constexpr int MOONSIZE = 10;
 constexpr uint8_t moon[MOONSIZE * MOONSIZE] = {
     0,  0,  27, 18, 15, 16, 19, 29, 0,  0,  //
@@ -90,6 +87,8 @@ template <class Draw> void ForEachFallingPoint(const Canvas& view, const SkyView
 }
 
 } // namespace
+
+uint32_t rainpos = 0;
 
 void Init3DPoints() {
     // Always the generator's first sequence, so that every run builds the same set.

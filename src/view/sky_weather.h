@@ -16,6 +16,10 @@ struct SkyView {
     fixed posx = 0, posy = 0;            // the player
 };
 
+// The common fall phase of snow and rain, lowered every frame that draws them; only its low 16
+// bits matter.
+extern uint32_t rainpos;
+
 // Fills the point set the same way in every run.
 void Init3DPoints();
 

@@ -177,7 +177,7 @@ Projected Project(const SpriteView& v, fixed x, fixed y, fixed pullback) {
     p.lateral = FixedMul(gy, v.viewcos) + FixedMul(gx, v.viewsin);
     if (p.depth >= 0x5800) {
         p.projx = static_cast<int16_t>(v.centerx + int64_t{p.lateral} * v.scale / p.depth);
-        p.projheight = static_cast<int16_t>(v.heightnumerator / (p.depth >> 8));
+        p.projheight = v.heightnumerator / (p.depth >> 8);
     }
     return p;
 }

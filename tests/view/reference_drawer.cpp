@@ -94,3 +94,64 @@ void DrawSpritePage(const Canvas& view, const int32_t* wallheight, const uint8_t
 }
 
 } // namespace reference
+
+#include "view/floor_ceiling.h"
+#include "view/sky_weather.h"
+
+namespace reference {
+
+void ComposeView(const ViewLayers& l, std::vector<VisSprite> sprites,
+                 std::span<const int> overlays) {
+    const int minWallHeight = CastWalls(l.ray, l.walls, {l.wallheight, l.postsource});
+    const SkyView sky{l.ray.viewsin, l.ray.viewcos, l.ray.heightnumerator,
+                      l.wallheight,  l.posx,        l.posy};
+    ClearView(l.view, l.ceiling, l.floor);
+    if (l.starSky)
+        DrawStarSky(l.view, sky, false);
+    for (int x = 0; x < l.view.width; ++x)
+        ScalePost(l.view, x, l.postsource[x], l.wallheight[x]);
+    if (l.floorPlane) {
+        const FloorView f{l.ray.viewx,           l.ray.viewy,  l.ray.viewsin, l.ray.viewcos,
+                          l.ray.heightnumerator, l.wallheight, minWallHeight};
+        DrawFloorAndCeiling(l.view, f, l.floorPlane, l.walls.pages);
+    }
+    // Far to near by repeated search for the smallest height, the earliest of equal ones first.
+    std::vector<bool> drawn(sprites.size());
+    for (size_t n = 0; n < sprites.size(); ++n) {
+        size_t best = sprites.size();
+        for (size_t i = 0; i < sprites.size(); ++i)
+            if (!drawn[i] &&
+                (best == sprites.size() || sprites[i].projheight < sprites[best].projheight))
+                best = i;
+        drawn[best] = true;
+        const auto& s = sprites[best];
+        if (s.projheight >> 3)
+            DrawSpritePage(l.view, l.wallheight,
+                           l.walls.pages.pages[l.walls.pages.spriteStart + s.sprite], s.projx,
+                           s.projheight >> 3, s.projheight);
+    }
+    if (l.snow)
+        DrawSnow(l.view, sky);
+    if (l.rain)
+        DrawRain(l.view, sky);
+    for (int sprite : overlays)
+        DrawSpritePage(l.view, nullptr, l.walls.pages.pages[l.walls.pages.spriteStart + sprite],
+                       l.view.width / 2, (l.view.height + 1) >> 1, l.view.height + 1);
+}
+
+} // namespace reference
+
+namespace reference {
+
+std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                            int pitch) {
+    if (a.size() != b.size())
+        return "sizes differ";
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return "pixel (" + std::to_string(i % pitch) + ", " + std::to_string(i / pitch) +
+                   "): " + std::to_string(a[i]) + " against " + std::to_string(b[i]);
+    return {};
+}
+
+} // namespace reference

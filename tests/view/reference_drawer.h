@@ -24,3 +24,28 @@ void DrawSpritePage(const Canvas& view, const int32_t* wallheight, const uint8_t
                     int halfSize, int height);
 
 } // namespace reference
+
+#include <span>
+#include <vector>
+
+#include "view/compose.h"
+
+namespace reference {
+
+// The whole view the plain way: the flat ceiling and floor, the sky, then the walls column by
+// column over them, the textured floor, the sprites from their page bytes, the weather, and the
+// overlay sprites.
+void ComposeView(const ViewLayers& layers, std::vector<VisSprite> sprites,
+                 std::span<const int> overlays);
+
+} // namespace reference
+
+#include <string>
+
+namespace reference {
+
+// Empty when the two pictures (rows `pitch` bytes apart) agree; else where they first differ.
+std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                            int pitch);
+
+} // namespace reference

@@ -90,7 +90,8 @@ TEST(Sprites, ScaledShapesMatchTheColumnByColumnDrawing) {
             reference::DrawSpritePage(plain.View(), nullptr, page.data(), xcenter,
                                       (size % 400) >> 1, size % 400);
         }
-        ASSERT_EQ(fast.pixels, plain.pixels) << "trial " << trial;
+        ASSERT_EQ(reference::FirstDifference(fast.pixels, plain.pixels, fast.width + 3), "")
+            << "trial " << trial;
     }
 }
 

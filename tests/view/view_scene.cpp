@@ -165,3 +165,63 @@ std::vector<std::vector<int>> DiscCell(int radius, int colour) {
 }
 
 } // namespace view_test
+
+#include <random>
+
+namespace view_test {
+
+Floor RandomFloor(uint32_t seed) {
+    std::mt19937 rng(seed);
+    Floor floor({});
+    for (int x = 0; x < MAPSIZE; ++x)
+        for (int y = 0; y < MAPSIZE; ++y) {
+            const bool border = x == 0 || y == 0 || x == MAPSIZE - 1 || y == MAPSIZE - 1;
+            if (border || rng() % 100 < 12)
+                floor.tilemap[x][y] = static_cast<uint8_t>(1 + rng() % 9);
+        }
+    // Doors in gaps between two walls, with the jamb bit on those walls.
+    int doors = 0;
+    for (int tries = 0; tries < 4000 && doors < 40; ++tries) {
+        const int x = 2 + static_cast<int>(rng() % 60), y = 2 + static_cast<int>(rng() % 60);
+        if (floor.tilemap[x][y] != 0)
+            continue;
+        const bool vertical = rng() % 2;
+        const int ax = vertical ? x : x - 1, ay = vertical ? y - 1 : y;
+        const int bx = vertical ? x : x + 1, by = vertical ? y + 1 : y;
+        const uint8_t a = floor.tilemap[ax][ay], b = floor.tilemap[bx][by];
+        if (a == 0 || a >= 64 || b == 0 || b >= 64)
+            continue;
+        floor.tilemap[x][y] = static_cast<uint8_t>(TM_DOORBIT | doors);
+        floor.tilemap[ax][ay] |= TM_JAMBBIT;
+        floor.tilemap[bx][by] |= TM_JAMBBIT;
+        const uint16_t openings[] = {0, 0x2000, 0x8000, 0xC123, 0xFFFF};
+        floor.doorposition[doors] = openings[rng() % 5];
+        floor.doorlock[doors] = static_cast<uint8_t>(rng() % 6);
+        ++doors;
+    }
+    // The push wall, between two open tiles.
+    for (;;) {
+        const int x = 2 + static_cast<int>(rng() % 60), y = 2 + static_cast<int>(rng() % 60);
+        const int dir = static_cast<int>(rng() % 4);
+        const int dx[] = {0, 1, 0, -1}, dy[] = {-1, 0, 1, 0};
+        if (floor.tilemap[x][y] != 0 || floor.tilemap[x + dx[dir]][y + dy[dir]] != 0)
+            continue;
+        floor.tilemap[x][y] = floor.tilemap[x + dx[dir]][y + dy[dir]] = TM_PUSHWALL;
+        floor.pwall = {x, y, dir, static_cast<int>(rng() % 64), 1 + static_cast<int>(rng() % 9)};
+        break;
+    }
+    return floor;
+}
+
+Pages ScenePages() {
+    std::vector<std::vector<uint8_t>> sprites;
+    for (int i = 0; i < SCENESPRITES; ++i)
+        sprites.push_back(SpritePage(DiscCell(12 + 4 * i, 40 + 30 * i)));
+    return Pages(40, sprites);
+}
+
+bool Open(const Floor& floor, int x, int y) {
+    return floor.tilemap.At(x, y) == 0;
+}
+
+} // namespace view_test

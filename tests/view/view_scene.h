@@ -70,3 +70,18 @@ std::vector<uint8_t> SpritePage(const std::vector<std::vector<int>>& cell);
 std::vector<std::vector<int>> DiscCell(int radius, int colour);
 
 } // namespace view_test
+
+namespace view_test {
+
+// A 64 x 64 floor walled all round, with walls of codes 1..9 scattered inside, doors at random
+// openings with their jambs, and a push wall on its way between two tiles.
+Floor RandomFloor(uint32_t seed);
+
+// Wall pages and a few sprite pages of discs of different sizes.
+Pages ScenePages();
+inline constexpr int SCENESPRITES = 6;
+
+// Whether a cell is open to stand in.
+bool Open(const Floor& floor, int x, int y);
+
+} // namespace view_test

@@ -60,6 +60,7 @@ TEST(WallColumns, MatchTheCountedColumnForEveryHeight) {
         reference::ClearView(plain.View(), 29, 25);
         for (int x = 0; x < width; ++x)
             reference::ScalePost(plain.View(), x, texels.data(), heights[x]);
-        ASSERT_EQ(fast.pixels, plain.pixels) << "view height " << viewheight;
+        ASSERT_EQ(reference::FirstDifference(fast.pixels, plain.pixels, fast.pitch), "")
+            << "view height " << viewheight;
     }
 }
