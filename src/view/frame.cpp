@@ -5,17 +5,21 @@
 #include "base/settings.h"
 #include "base/tic_clock.h"
 #include "engine/data/pages.h"
+#include "engine/input/input.h"
 #include "engine/video/dissolve.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/viewport.h"
 #include "view/map_planes.h"
+#include "view/projection.h"
 #include "view/scaled_objects.h"
 #include "view/view_setup.h"
 #include "world/actors/actor.h"
+#include "world/hud/play_screen.h"
 #include "world/level/doors.h"
 #include "world/level/grids.h"
 #include "world/level/push_wall.h"
 #include "world/play_state.h"
+#include "world/player/bonus.h"
 #include "world/player/game_state.h"
 
 uint8_t* vbuf = nullptr;
@@ -84,8 +88,6 @@ ViewLayers GatherLayers() {
     return l;
 }
 
-void PickUp(statstruct*) {}
-
 void Present() {
     if (fizzlein) {
         FizzleFade(screenBuffer, 0, 0, screenWidth, screenHeight, FIZZLEFRAMES, false);
@@ -117,9 +119,11 @@ void ThreeDRefresh() {
 
     const ViewLayers layers = GatherLayers();
     DrawWorldLayers(layers);
-    DrawScaleds(layers, PickUp);
+    DrawScaleds(layers, GetBonus);
     DrawWeatherLayer(layers);
     DrawPlayerWeapon(layers);
+    if (Keyboard[sc_Tab] && viewsize == MAXVIEWSIZE && gamestate.curweapon != -1)
+        ShowActStatus();
 
     VL_UnlockSurface(screenBuffer);
     vbuf = nullptr;

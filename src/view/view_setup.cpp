@@ -3,11 +3,13 @@
 #include "base/build_settings.h"
 #include "base/settings.h"
 #include "base/trig.h"
+#include "engine/video/drawing.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/viewport.h"
 #include "view/projection.h"
 #include "view/sky_weather.h"
 #include "world/actors/actor.h"
+#include "world/hud/play_screen.h"
 
 std::array<uint16_t, 64> horizwall;
 std::array<uint16_t, 64> vertwall;
@@ -48,6 +50,20 @@ void CalcProjection(int32_t focal) {
     focallength = p.focallength;
     scale = p.scale;
     heightnumerator = p.heightnumerator;
+}
+
+void ShowViewSize(int size) {
+    const int32_t oldwidth = viewwidth, oldheight = viewheight;
+    // The rectangle as the size asks for it, not yet rounded to the view's grain.
+    const auto request = ViewSizeRequest(size, screenWidth, screenHeight, scaleFactor);
+    viewwidth = static_cast<int32_t>(request.width);
+    viewheight = static_cast<int32_t>(request.height);
+    if (size >= MAXVIEWSIZE)
+        VL_BarScaledCoord(0, 0, viewwidth, viewheight, 0);
+    else
+        DrawPlayBorder();
+    viewwidth = oldwidth;
+    viewheight = oldheight;
 }
 
 void CalcViewVariables() {

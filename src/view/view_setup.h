@@ -19,5 +19,8 @@ void NewViewSize(int size);
 bool SetViewSize(unsigned width, unsigned height);
 void CalcProjection(int32_t focal);
 
+// Draws the frame of a view size for the view-size menu, leaving the view as it is.
+void ShowViewSize(int size);
+
 // The view point, angle, sine and cosine of this frame, from the player.
 void CalcViewVariables();

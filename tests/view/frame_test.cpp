@@ -1,0 +1,264 @@
+#include "view/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "base/build_settings.h"
+#include "base/tic_clock.h"
+#include "engine/data/pages.h"
+#include "engine/video/video_mode.h"
+#include "engine/video/viewport.h"
+#include "support/test_screen.h"
+#include "support/virtual_clock.h"
+#include "view/map_planes.h"
+#include "view/view_scene.h"
+#include "view/view_setup.h"
+#include "world/actors/actor.h"
+#include "world/level/doors.h"
+#include "world/level/grids.h"
+#include "world/level/push_wall.h"
+#include "world/level/statics.h"
+#include "world/play_state.h"
+#include "world/player/game_state.h"
+
+using namespace view_test;
+
+namespace {
+
+constexpr int SPRITES = 450; // enough for the weapons' frames
+
+const statestruct playerState{VM_SINGLE, 0, 0, nullptr, nullptr, nullptr};
+
+// The world's grids, doors and push wall from a text floor, and the page file from test pages.
+class FrameWorld {
+public:
+    explicit FrameWorld(uint32_t width = 640, uint32_t height = 400, int size = 21) {
+        OpenTestScreen(width, height, 32);
+        BuildTables();
+        SetupWalls();
+        NewViewSize(size);
+        std::vector<std::vector<uint8_t>> sprites;
+        for (int i = 0; i < SPRITES; ++i)
+            sprites.push_back(SpritePage(DiscCell(10 + i % 20, 30 + 7 * i)));
+        sprites[1] = SpritePage(DiscCell(6, 15)); // marks and weapon frames, kept small
+        Pages pages(40, sprites);
+        PMPageData = pages.block;
+        PMPages.clear();
+        for (const auto* p : pages.pointers)
+            PMPages.push_back(PMPageData.data() + (p - pages.block.data()));
+        ChunksInFile = static_cast<int>(pages.pages.size());
+        PMSpriteStart = pages.spriteStart;
+
+        InitActorList();
+        InitStaticList();
+        gamestate = {};
+        gamestate.curweapon = -1;
+        fizzlein = false;
+        demoplayback = false;
+        ffDataTopRight = 0;
+    }
+
+    void Load(const Floor& floor) {
+        for (int x = 0; x < MAPSIZE; ++x)
+            for (int y = 0; y < MAPSIZE; ++y)
+                tilemap[x][y] = floor.tilemap[x][y];
+        for (int d = 0; d < MAXDOORS; ++d) {
+            doorposition[d] = floor.doorposition[d];
+            doorobjlist[d].lockkind = floor.doorlock[d];
+        }
+        pwallx = static_cast<uint16_t>(floor.pwall.x);
+        pwally = static_cast<uint16_t>(floor.pwall.y);
+        pwalldir = static_cast<uint8_t>(floor.pwall.dir);
+        pwallpos = static_cast<uint16_t>(floor.pwall.pos);
+        pwalltile = static_cast<uint8_t>(floor.pwall.tile);
+    }
+
+    void PlacePlayer(double x, double y, int angle) {
+        player->posx = static_cast<fixed>(x * 65536);
+        player->posy = static_cast<fixed>(y * 65536);
+        player->cellx = static_cast<uint16_t>(player->posx >> 16);
+        player->celly = static_cast<uint16_t>(player->posy >> 16);
+        player->angledeg = static_cast<int16_t>(angle);
+        player->curstate = &playerState;
+    }
+
+    objstruct* AddActor(double x, double y, const statestruct* state) {
+        objstruct* ob = GetNewActor();
+        ob->posx = static_cast<fixed>(x * 65536);
+        ob->posy = static_cast<fixed>(y * 65536);
+        ob->cellx = static_cast<uint16_t>(ob->posx >> 16);
+        ob->celly = static_cast<uint16_t>(ob->posy >> 16);
+        ob->curstate = state;
+        return ob;
+    }
+
+    statstruct* AddStatic(int x, int y, int sprite, uint32_t flags) {
+        statstruct* s = laststatobj++;
+        *s = {};
+        s->cellx = static_cast<uint8_t>(x);
+        s->celly = static_cast<uint8_t>(y);
+        s->sprite = static_cast<int16_t>(sprite);
+        s->spotptr = &spotvis[x][y];
+        s->flagset = flags;
+        return s;
+    }
+
+    uint8_t ViewPixel(int x, int y) { return BufferAt(viewscreenx + x, viewscreeny + y); }
+};
+
+const statestruct standing{VM_SINGLE, 5, 0, nullptr, nullptr, nullptr};
+const statestruct hidden{VM_SINGLE, 0, 0, nullptr, nullptr, nullptr};
+
+Floor Hall() {
+    return Floor({"##########", "#........#", "#........#", "#...##...#", "#...##...#",
+                  "#........#", "##########", "#...#", "#####"});
+}
+
+} // namespace
+
+TEST(Frame, WakesAndFlagsTheActorsItSeesAndNoOthers) {
+    FrameWorld world;
+    world.Load(Hall());
+    world.PlacePlayer(1.5, 3.5, 0); // facing east, the pillar ahead
+    objstruct* seen = world.AddActor(3.5, 1.5, &standing);
+    objstruct* behind = world.AddActor(2.5, 7.5, &standing); // in a closed room
+    behind->flagset = OF_ONSCREEN;
+    objstruct* invisible = world.AddActor(3.5, 2.5, &hidden);
+    invisible->projheight = 77;
+
+    ThreeDRefresh();
+    EXPECT_EQ(seen->awake, 1);
+    EXPECT_TRUE(seen->flagset & OF_ONSCREEN);
+    EXPECT_GT(seen->projheight, 0);
+    EXPECT_GT(seen->depth, 0);
+    EXPECT_EQ(behind->awake, 0);
+    EXPECT_FALSE(behind->flagset & OF_ONSCREEN);
+    EXPECT_EQ(invisible->awake, 0);
+    EXPECT_EQ(invisible->projheight, 77);
+}
+
+TEST(Frame, HandsItemsWithinReachToThePickUpEvenOnThePlayersTile) {
+    FrameWorld world;
+    world.Load(Hall());
+    world.PlacePlayer(1.5, 1.5, 0);
+    // A pick-up with no effect of its own: taking it only clears its sprite.
+    statstruct* underfoot = world.AddStatic(1, 1, 5, OF_PICKUP);
+    underfoot->itemkind = ITEM_DECOR;
+    statstruct* ahead = world.AddStatic(5, 1, 5, OF_PICKUP);
+    ahead->itemkind = ITEM_DECOR;
+    statstruct* decoration = world.AddStatic(2, 1, 5, 0);
+
+    ThreeDRefresh();
+    EXPECT_EQ(underfoot->sprite, -1);
+    EXPECT_EQ(ahead->sprite, 5); // seen, but out of reach
+    EXPECT_EQ(decoration->sprite, 5);
+    EXPECT_EQ(spotvis[1][1], 1);
+}
+
+TEST(Frame, DissolvesInOnceAndTheDissolveIsNoGameTime) {
+    FrameWorld world(320, 200, 21);
+    world.Load(Hall());
+    world.PlacePlayer(1.5, 1.5, 0);
+    fizzlein = true;
+    virtual_clock::Set(5000);
+    lasttimecount = 0;
+    ThreeDRefresh();
+    EXPECT_FALSE(fizzlein);
+    EXPECT_EQ(lasttimecount, GetTimeCount());
+}
+
+TEST(Frame, ViewSitsInsideTheBorderAtEverySize) {
+    for (int size : {4, 12, 19, 20, 21}) {
+        FrameWorld world(640, 400, size);
+        world.Load(Hall());
+        world.PlacePlayer(1.5, 1.5, 0);
+        SDL_FillRect(screenBuffer, nullptr, 200);
+        ThreeDRefresh();
+        // The pixel just outside the view's corner is untouched; the view's own corners are not.
+        EXPECT_NE(world.ViewPixel(0, 0), 200) << size;
+        EXPECT_NE(world.ViewPixel(viewwidth - 1, viewheight - 1), 200) << size;
+        if (viewscreenx > 0) {
+            EXPECT_EQ(world.ViewPixel(-1, 0), 200) << size;
+        }
+        if (viewscreeny > 0) {
+            EXPECT_EQ(world.ViewPixel(0, -1), 200) << size;
+        }
+    }
+}
+
+// Writes the scenes as pictures into view-shots/ for looking at:
+//   varnapor-tests-second --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
+TEST(Frame, DISABLED_Screenshots) {
+    std::filesystem::create_directories("view-shots");
+    auto shoot = [](const std::string& name) { SaveScreenBmp("view-shots/" + name + ".bmp"); };
+    {
+        // Doors at several openings, in a row along a corridor wall.
+        FrameWorld world(960, 600);
+        Floor floor({"###############", "#.............#", "##|#|#|#|#|####", "#.............#",
+                     "###############"});
+        const uint16_t openings[] = {0, 0x4000, 0x8000, 0xC000, 0xFFFF};
+        for (int d = 0; d < 5; ++d) {
+            floor.doorposition[d] = openings[d];
+            floor.doorlock[d] = static_cast<uint8_t>(d);
+        }
+        world.Load(floor);
+        world.PlacePlayer(1.5, 1.5, 340);
+        ThreeDRefresh();
+        shoot("doors");
+    }
+    for (int dir = 0; dir < 4; ++dir) {
+        for (int side = 0; side < 4; ++side) {
+            FrameWorld world(640, 400);
+            Floor floor({"#########", "#.......#", "#.......#", "#.......#", "#.......#",
+                         "#.......#", "#.......#", "#.......#", "#########"});
+            const int dx[] = {0, 1, 0, -1}, dy[] = {-1, 0, 1, 0};
+            floor.tilemap[4][4] = floor.tilemap[4 + dx[dir]][4 + dy[dir]] = TM_PUSHWALL;
+            floor.pwall = {4, 4, dir, 40, 2};
+            world.Load(floor);
+            // Seen from the north, east, south and west, a little off the axis.
+            const double px[] = {4.8, 7.5, 4.2, 1.5}, py[] = {1.5, 4.8, 7.5, 4.2};
+            const int angle[] = {270, 180, 90, 0};
+            world.PlacePlayer(px[side], py[side], angle[side] + 15);
+            ThreeDRefresh();
+            shoot("pushwall-dir" + std::to_string(dir) + "-from" + std::to_string(side));
+        }
+    }
+    {
+        FrameWorld world(1280, 800);
+        world.Load(Hall());
+        world.PlacePlayer(1.5, 5.5, 10);
+        for (int i = 0; i < 8; ++i)
+            world.AddActor(2.2 + i * 0.35, 5.0 - i * 0.3, &standing);
+        world.AddStatic(3, 5, 20, 0);
+        world.AddStatic(4, 5, 30, 0);
+        gamestate.curweapon = 1;
+        ThreeDRefresh();
+        shoot("sprites");
+    }
+    if constexpr (withStarSky) {
+        FrameWorld world(1280, 800);
+        world.Load(Hall());
+        ffDataTopRight = MF_STARSKY | MF_SNOW | MF_RAIN;
+        world.PlacePlayer(1.5, 5.5, 315);
+        ThreeDRefresh();
+        ThreeDRefresh();
+        shoot("sky-weather");
+    }
+    if constexpr (withFloorCeilingTextures) {
+        FrameWorld world(1280, 800);
+        world.Load(Hall());
+        auto* plane = const_cast<uint16_t*>(FloorCeilingPlane());
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                plane[y * 64 + x] = static_cast<uint16_t>(((x + y) % 3 ? (3 + x % 5) << 8 : 0) |
+                                                          (10 + (x ^ y) % 6));
+        ffDataTopRight = MF_STARSKY;
+        world.PlacePlayer(1.5, 5.5, 30);
+        ThreeDRefresh();
+        shoot("floor-ceiling");
+        std::fill_n(plane, 64 * 64, uint16_t{0});
+    }
+}
