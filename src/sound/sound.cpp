@@ -90,6 +90,13 @@ uint32_t PlayableSteps(const EffectHeader& h, size_t chunkSize, size_t headerSiz
     return static_cast<uint32_t>(std::min<size_t>(h.fxlength, held));
 }
 
+// An instrument without sustain and release bytes on both operators would never be heard.
+bool HasSustainRelease(std::span<const uint8_t> chunk) {
+    constexpr size_t modsustainrelease = 6 + 6, carsustainrelease = 6 + 7;
+    return chunk.size() > carsustainrelease &&
+           (chunk[modsustainrelease] != 0 || chunk[carsustainrelease] != 0);
+}
+
 void KeyOffEffect() {
     alSound = nullptr;
     OplOut(0xB0, 0);
@@ -150,6 +157,50 @@ void StepEffect() {
         SoundPriority = 0;
         OplOut(0xB0, 0);
     }
+}
+
+struct Position {
+    int left, right;
+};
+
+// The position given for this sound, if any; it serves one sound only.
+Position TakePosition() {
+    const Position p{LeftPosition, RightPosition};
+    nextsoundpos = false;
+    LeftPosition = RightPosition = 0;
+    return p;
+}
+
+// A sound with a recording plays it, whatever its priority; the channel + 1, or 0.
+int PlayMapped(soundnames sound, Position position) {
+    if (DigiMode == SDSMODE_PCSPEAKER && SoundMode == SDMODE_PCSPEAKER)
+        return 0;
+    const int channel = SD_PlayDigitized(static_cast<uint16_t>(SD_DigiForSound(sound)),
+                                         position.left, position.right);
+    return channel >= 0 ? channel + 1 : 0;
+}
+
+// Starts the effect unless one of higher priority plays; in PC-speaker mode it is only recorded.
+void PlayEffect(soundnames sound, std::span<const uint8_t> chunk) {
+    const EffectHeader h = ReadHeader(chunk);
+    const bool adlib = SoundMode == SDMODE_ADLIB;
+    const uint32_t steps =
+        PlayableSteps(h, chunk.size(), adlib ? ADLIBHEADERSIZE : PCSPEAKERHEADERSIZE);
+    if (steps == 0)
+        Quit("SD_PlaySound() - Zero length sound");
+    {
+        AudioLock lock;
+        if (h.fxpriority < SoundPriority)
+            return;
+        if (!adlib || HasSustainRelease(chunk)) {
+            if (adlib)
+                PlayAdLibEffect(chunk, steps);
+            SoundPriority = h.fxpriority;
+            SoundNumber = sound;
+            return;
+        }
+    }
+    Quit("SDL_ALPlaySound() - Bad instrument"); // not while holding the lock
 }
 
 void ClearChip() {
@@ -293,11 +344,7 @@ void SD_PositionSound(int leftvol, int rightvol) {
 }
 
 int SD_PlaySound(soundnames sound) {
-    const int left = LeftPosition;
-    const int right = RightPosition;
-    nextsoundpos = false;
-    LeftPosition = RightPosition = 0;
-
+    const Position position = TakePosition();
     if (sound < 0 || sound >= SOUNDCOUNT)
         return 0;
     if (DigiMode == SDSMODE_OFF && SoundMode == SDMODE_OFF)
@@ -305,37 +352,10 @@ int SD_PlaySound(soundnames sound) {
     const std::vector<uint8_t>& chunk = audiosegs[soundTableStart + sound];
     if (SoundMode != SDMODE_OFF && chunk.empty())
         Quit("SD_PlaySound() - Uncached sound");
-
-    if (DigiMode != SDSMODE_OFF && SD_DigiForSound(sound) != -1) {
-        if (DigiMode == SDSMODE_PCSPEAKER && SoundMode == SDMODE_PCSPEAKER)
-            return 0;
-        const int channel =
-            SD_PlayDigitized(static_cast<uint16_t>(SD_DigiForSound(sound)), left, right);
-        return channel >= 0 ? channel + 1 : 0;
-    }
-    if (SoundMode == SDMODE_OFF)
-        return 0;
-
-    const EffectHeader h = ReadHeader(chunk);
-    const bool adlib = SoundMode == SDMODE_ADLIB;
-    const uint32_t steps =
-        PlayableSteps(h, chunk.size(), adlib ? ADLIBHEADERSIZE : PCSPEAKERHEADERSIZE);
-    if (steps == 0)
-        Quit("SD_PlaySound() - Zero length sound");
-    if (adlib) {
-        const uint8_t modsr = chunk.size() > 12 ? chunk[12] : 0;
-        const uint8_t carsr = chunk.size() > 13 ? chunk[13] : 0;
-        if (modsr == 0 && carsr == 0)
-            Quit("SDL_ALPlaySound() - Bad instrument");
-    }
-
-    AudioLock lock;
-    if (h.fxpriority < SoundPriority)
-        return 0;
-    if (adlib)
-        PlayAdLibEffect(chunk, steps);
-    SoundPriority = h.fxpriority;
-    SoundNumber = sound;
+    if (DigiMode != SDSMODE_OFF && SD_DigiForSound(sound) != -1)
+        return PlayMapped(sound, position);
+    if (SoundMode != SDMODE_OFF)
+        PlayEffect(sound, chunk);
     return 0;
 }
 

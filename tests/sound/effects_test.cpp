@@ -130,6 +130,13 @@ TEST_F(Effects, FaultyEffectsAndModesEndTheProgram) {
     for (const Case& c : cases)
         EXPECT_EXIT((ShowQuitMessage(), SD_PlaySound(c.sound)), testing::ExitedWithCode(1),
                     c.message);
+    // A bad instrument is found only once the effect's priority lets it play.
+    audiosegs[ADLIBFXCHUNK + FX_BADINST] = Effect(5, {TONE_A}, false);
+    SD_PlaySound(FX_A);
+    SD_PlaySound(FX_BADINST);
+    EXPECT_EQ(SD_SoundPlaying(), FX_A);
+    SD_StopSound();
+
     audiosegs[ADLIBFXCHUNK + FX_A].clear();
     EXPECT_EXIT((ShowQuitMessage(), SD_PlaySound(FX_A)), testing::ExitedWithCode(1),
                 "SD_PlaySound\\(\\) - Uncached sound");
