@@ -181,6 +181,13 @@ void DrawSky(Canvas& canvas) {
         canvas.Plot(x, y, WHITE);
     }
 
+    // A faint halo, dithered into the sky, then the moon.
+    for (int y = -17; y <= 17; y++) {
+        for (int x = -17; x <= 17; x++) {
+            if (x * x + y * y <= 17 * 17 && (x + y) % 2 == 0)
+                canvas.Plot(40 + x, 22 + y, static_cast<uint8_t>(canvas.At(40 + x, 22 + y) - 2));
+        }
+    }
     canvas.Disc(40, 22, 11, MOON);
     for (auto [x, y, r] : {
              std::tuple{36, 18, 2},
@@ -224,6 +231,29 @@ void Window(Canvas& canvas, int x, int y, int width, int height) {
     canvas.Bar(x, y + height - 2, width, 2, WINDOW_GLOW);
 }
 
+// An arched gate with its portcullis let down, and a torch burning on each side.
+void Gate(Canvas& canvas, int x, int y, int width, int height) {
+    const int radius = width / 2;
+    canvas.Disc(x + radius, y + radius, radius + 2, STONE_LIGHT);
+    canvas.Bar(x - 2, y + radius, width + 4, height - radius, STONE_LIGHT);
+    canvas.Disc(x + radius, y + radius, radius, BLACK);
+    canvas.Bar(x, y + radius, width, height - radius, BLACK);
+    // The portcullis shows only inside the arch.
+    for (int row = y; row < y + height; row++) {
+        for (int column = x; column < x + width; column++) {
+            bool grid = (column - x) % 4 == 2 || (row - y) % 6 == 0;
+            if (grid && canvas.At(column, row) == BLACK)
+                canvas.Plot(column, row, STONE_DARK);
+        }
+    }
+    for (int side : {x - 7, x + width + 4}) {
+        canvas.Bar(side + 1, y + 12, 1, 6, STONE_DEEP);
+        canvas.Bar(side, y + 9, 3, 3, WINDOW_GLOW);
+        canvas.Plot(side + 1, y + 8, WINDOW_LIT);
+        canvas.Plot(side + 1, y + 7, WINDOW_LIT);
+    }
+}
+
 void Tower(Canvas& canvas, int x, int top, int width, int bottom) {
     Masonry(canvas, x, top, width, bottom - top);
     Battlements(canvas, x - 2, top, width + 4, 5);
@@ -252,7 +282,7 @@ void DrawFortress(Canvas& canvas) {
     Window(canvas, 282, 44, 6, 12);
     Window(canvas, 296, 44, 6, 12);
     Window(canvas, 289, 88, 6, 12);
-    Window(canvas, 289, 132, 6, 12);
+    Gate(canvas, 282, 156, 20, 32);
     canvas.Bar(291, 4, 1, 21, STONE_LIGHT); // the banner's pole
     for (int y = 0; y < 8; y++)
         canvas.Bar(292, 5 + y, 12 - y / 2 - (y % 3 == 0 ? 1 : 0), 1, y < 4 ? 40 : 42);
