@@ -137,7 +137,9 @@ constexpr std::array<const statestruct*, 262> secondEditionSequence = {
 
 constexpr std::span<const statestruct* const> sequence =
     ByEdition<std::span<const statestruct* const>>(firstEditionSequence, secondEditionSequence);
-constexpr int32_t standIndex = static_cast<int32_t>(
+// The place of s_grdstand, found when the program starts: comparing the addresses of two states
+// is not a constant expression in every build.
+const int32_t standIndex = static_cast<int32_t>(
     std::find(sequence.begin(), sequence.end(), &s_grdstand) - sequence.begin());
 
 std::optional<int32_t> SequenceNumber(std::span<const statestruct* const> states, int32_t origin,
