@@ -63,8 +63,21 @@ void Canvas::Disc(double cx, double cy, double rx, double ry, Rgb c, double shad
 }
 
 void Canvas::Gradient(int x, int y, int w, int h, Rgb top, Rgb bottom) {
-    for (int j = 0; j < h; ++j)
-        Fill(x, y + j, w, 1, Mix(top, bottom, h > 1 ? double(j) / (h - 1) : 0));
+    // An ordered dither spreads the few palette shades between the two colours evenly, so that
+    // the gradient shows no bands.
+    constexpr int bayer[4][4] = {
+        {0,  8,  2,  10},
+        {12, 4,  14, 6 },
+        {3,  11, 1,  9 },
+        {15, 7,  13, 5 }
+    };
+    for (int j = 0; j < h; ++j) {
+        Rgb c = Mix(top, bottom, h > 1 ? double(j) / (h - 1) : 0);
+        for (int i = 0; i < w; ++i) {
+            int d = (bayer[(y + j) & 3][(x + i) & 3] - 8) * 3;
+            Set(x + i, y + j, Rgb{c.r + d, c.g + d, c.b + d});
+        }
+    }
 }
 
 int Canvas::TextWidth(std::string_view text, int scale) {

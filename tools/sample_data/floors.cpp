@@ -622,7 +622,7 @@ struct Builder {
                 cell.role == Cell::Role::secretElevator)
                 continue;
             int room = cell.w * cell.h;
-            int count = 1 + int(room / 30.0 * (0.5 + plan.hardness)) + dice.Below(2);
+            int count = int(room / 36.0 * (0.5 + plan.hardness)) + dice.Below(2);
             if (cell.role == Cell::Role::secretRoom)
                 count = dice.Below(2);
             for (int i = 0; i < count; ++i) {
@@ -737,7 +737,7 @@ struct Builder {
                 continue;
             int room = cell.w * cell.h;
             // Enough ammunition and health for the room's enemies, more at the start.
-            int ammo = 1 + room / 40 + (cell.depth <= 1 ? 1 : 0);
+            int ammo = (room >= 30 ? 1 : 0) + room / 60 + (cell.depth <= 1 ? 1 : 0);
             for (int i = 0; i < ammo; ++i)
                 Put(k, uint16_t(MAP1_STATIC +
                                 (!plan.firstEdition && dice.Chance(0.2) ? ROW_AMMO25 : ROW_AMMO8)));
@@ -785,7 +785,7 @@ struct Builder {
                     if ((pillars || scatter) && Free(x, y))
                         p1[At(x, y)] = uint16_t(MAP1_STATIC + blocker);
                 }
-            int lamps = cell.w * cell.h / 16;
+            int lamps = cell.w * cell.h / 28;
             for (int i = 0; i < lamps; ++i)
                 Put(k, uint16_t(MAP1_STATIC + decor[dice.Below(int(decor.size()))]), 1);
             // Something against the walls now and then: tables, barrels, plants.

@@ -1,6 +1,7 @@
 #include "art.h"
 
 #include "random.h"
+#include "sprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,15 +55,24 @@ void Title(Canvas& c, int part, bool first) {
     // A night sky over a fortress on a cliff, the name across the top.
     int full = 200, offset = part == 2 ? 80 : 0;
     Canvas whole(320, full);
-    whole.Gradient(0, 0, 320, 120, {8, 10, 40}, {60, 40, 90});
+    whole.Gradient(0, 0, 320, 150, {4, 6, 30}, {90, 50, 100});
     Dice dice(7);
     for (int i = 0; i < 120; ++i)
         whole.Set(dice.Below(320), dice.Below(110), dice.Chance(0.3) ? WHITE : uint8_t(17));
-    whole.Disc(262, 36, 14, 14, {230, 226, 200}, 0.4);
-    // Cliffs and the fortress's silhouette.
-    for (int x = 0; x < 320; ++x) {
-        int ground = 150 + int(10 * std::sin(x * 0.03) + 6 * std::sin(x * 0.11));
-        whole.Fill(x, ground, 1, full - ground, Lit({60, 52, 48}, 0.6 + 0.2 * std::sin(x * 0.2)));
+    whole.Disc(272, 96, 13, 13, {230, 226, 200}, 0.4);
+    // The sea, with the moon's light on it, and the cliff the fortress stands on.
+    whole.Gradient(0, 150, 320, 50, {20, 30, 70}, {6, 10, 30});
+    for (int y = 152; y < 200; y += 3)
+        for (int x = 262 + (y * 7) % 9 - 4; x < 284 - (y * 5) % 7; x += 2)
+            whole.Set(x, y, Rgb{200, 200, 170});
+    for (int x = 40; x < 280; ++x) {
+        double edge = std::min(x - 40, 280 - x) / 40.0;
+        int top = 150 - int(6 * std::min(1.0, edge));
+        int bottom = 150 + int(40 * std::min(1.0, edge * 1.5));
+        for (int y = top; y < bottom; ++y)
+            whole.Set(x, y,
+                      Lit({84, 70, 60}, 0.5 + 0.35 * std::sin(x * 0.35 + y * 0.2) * 0.5 +
+                                            0.3 * (1 - double(y - top) / 50)));
     }
     StoneBlocks(whole, 80, 92, 160, 60, {70, 66, 80}, 3, 10, 6);
     for (int t : {70, 120, 190, 240}) {
@@ -73,7 +83,6 @@ void Title(Canvas& c, int part, bool first) {
     }
     for (int i = 0; i < 14; ++i)
         whole.Fill(88 + i * 11, 110 + (i % 3) * 12, 3, 5, Rgb{250, 210, 90});
-    whole.Fill(0, 170, 320, 30, Rgb{24, 20, 28});
     whole.Text(24, 14, "VARNAPOR", C({250, 200, 60}), 5, C({90, 30, 10}));
     whole.CentredText(56, first ? "THE FORTRESS OF THE GREY COAST" : "THE DROWNED VAULTS",
                       C({220, 220, 240}), 1, BLACK);
@@ -102,7 +111,8 @@ void Credits(Canvas& c) {
         c.CentredText(y, line, C({236, 220, 190}), 1, BLACK);
         y += 14;
     }
-    Emblem(c, 160, 176, 20, banner, gold);
+    Emblem(c, 48, 28, 22, banner, gold);
+    Emblem(c, 272, 28, 22, banner, gold);
 }
 
 void StatusBar(Canvas& c) {
@@ -316,25 +326,25 @@ void BigLetter(Canvas& c, char ch) {
     c.Text((c.width - w) / 2, 1, std::string(1, ch), C({250, 220, 90}), 2, BLACK);
 }
 
+// A figure scaled onto a picture, its see-through texels left out.
+void Figure(Canvas& c, const Canvas& sprite, int x, int y, int size) {
+    for (int j = 0; j < size; ++j)
+        for (int i = 0; i < size; ++i) {
+            uint8_t v = sprite.At(i * 64 / size, j * 64 / size);
+            if (v != SPRITE_CLEAR)
+                c.Set(x + i, y + j, v);
+        }
+}
+
 void Victory(Canvas& c) {
-    c.Gradient(0, 0, c.width, c.height, {30, 30, 80}, {90, 60, 40});
-    // The hero with a raised fist.
-    c.Disc(32, 20, 8, 9, skin, 0.5);
-    c.Fill(22, 30, 20, 30, Rgb{60, 90, 60});
-    c.Fill(40, 8, 5, 24, Rgb{60, 90, 60});
-    c.Disc(42, 8, 4, 4, skin, 0.5);
-    c.Fill(24, 60, 7, 20, Rgb{50, 50, 60});
-    c.Fill(33, 60, 7, 20, Rgb{50, 50, 60});
+    c.Gradient(0, 0, c.width, c.height, {40, 40, 110}, {230, 150, 70});
+    c.Fill(0, c.height - 12, c.width, 12, C({50, 40, 30}));
+    Figure(c, PaintHero(1), -8, c.height - 84, 80);
 }
 
 void Collapse(Canvas& c, int frame) {
     c.Fill(0, 0, c.width, c.height, C({0, 64, 64}));
-    double lean = frame * 0.35;
-    int base = c.height - 4;
-    for (int y = 0; y < 80 - frame * 14; ++y) {
-        int x = 36 + int(std::sin(lean) * y * 0.9);
-        c.Fill(x - 8, base - y, 16, 1, y > 60 - frame * 14 ? skin : Rgb{60, 90, 60});
-    }
+    Figure(c, PaintHero(2 + frame), -4, c.height - 80, 80);
 }
 
 void Ending(Canvas& c, int n) {

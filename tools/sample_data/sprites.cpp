@@ -833,6 +833,18 @@ void Marker(Canvas& c, int n) {
 
 } // namespace
 
+Canvas PaintHero(int frame) {
+    Canvas c(64, 64, SPRITE_CLEAR);
+    const Figure& hero = figures[12];
+    if (frame == 0)
+        PaintFigure(c, hero, Pose::stand, 0, 0);
+    else if (frame == 1)
+        PaintFigure(c, hero, Pose::shoot, 0, 1);
+    else
+        PaintFigure(c, hero, frame >= 5 ? Pose::dead : Pose::die, 0, frame - 2);
+    return c;
+}
+
 int SpriteCount(bool firstEdition) {
     return firstEdition ? 436 : 421;
 }

@@ -11,6 +11,9 @@
 inline constexpr uint8_t SPRITE_CLEAR = 255; // the canvas value that a sprite leaves see-through
 
 int SpriteCount(bool firstEdition);
+
+// The player's own figure, for the screens: standing (frame 0), cheering (1) or falling (2 to 5).
+Canvas PaintHero(int frame);
 Canvas PaintSprite(bool firstEdition, int sprite);
 
 // A 64 x 64 canvas as a sprite page: the columns that hold anything, and in each the runs of

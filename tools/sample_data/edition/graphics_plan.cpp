@@ -24,20 +24,20 @@ void PanelPictures(Roles& r) {
     r.Add(PIC_RADIOOFF, 12, 12, Art::radio, 0);
     r.Add(PIC_RADIOON, 12, 12, Art::radio, 1);
     r.Add(PIC_MENUHELPLINE, 104, 12, Art::plaque, 0, "ARROWS MOVE  ENTER SELECTS  ESC BACK");
-    r.Add(PIC_MAINMENUTITLE, 160, 24, Art::heading, 0, "OPTIONS");
-    r.Add(PIC_CONTROLSTITLE, 160, 24, Art::heading, 0, "CONTROLS");
-    r.Add(PIC_CUSTOMIZETITLE, 160, 24, Art::heading, 0, "CUSTOMIZE");
+    r.Add(PIC_MAINMENUTITLE, 152, 36, Art::heading, 0, "OPTIONS");
+    r.Add(PIC_CONTROLSTITLE, 160, 32, Art::heading, 0, "CONTROLS");
+    r.Add(PIC_CUSTOMIZETITLE, 160, 32, Art::heading, 0, "CUSTOMIZE");
     const char* sections[] = {"RUN", "OPEN", "FIRE"};
     for (int i = 0; i < 3 && PIC_FIRSTCUSTOMIZESECTION >= 0; ++i)
         r.Add(PIC_FIRSTCUSTOMIZESECTION + i, 88, 16, Art::heading, 1, sections[i]);
-    r.Add(PIC_LOADTITLE, 160, 24, Art::heading, 0, "LOAD GAME");
-    r.Add(PIC_SAVETITLE, 160, 24, Art::heading, 0, "SAVE GAME");
+    r.Add(PIC_LOADTITLE, 160, 32, Art::heading, 0, "LOAD GAME");
+    r.Add(PIC_SAVETITLE, 160, 32, Art::heading, 0, "SAVE GAME");
     const char* sound[] = {"EFFECTS", "RECORDINGS", "MUSIC"};
     for (int i = 0; i < 3; ++i)
         r.Add(PIC_FIRSTSOUNDHEADING + i, 112, 16, Art::heading, 1, sound[i]);
     for (int i = 0; i < 4; ++i)
         r.Add(PIC_FIRSTDIFFICULTYFACE + i, 24, 32, Art::difficultyFace, i);
-    r.Add(PIC_DIFFICULTYTITLE, 160, 24, Art::heading, 0, "HOW TOUGH?");
+    r.Add(PIC_DIFFICULTYTITLE, 160, 32, Art::heading, 0, "HOW TOUGH?");
     for (int i = 0; i < 6 && PIC_FIRSTEPISODE >= 0; ++i)
         r.Add(PIC_FIRSTEPISODE + i, 48, 24, Art::episode, i);
     r.Add(PIC_DISK1, 16, 16, Art::disk, 0);
