@@ -1,0 +1,153 @@
+#include "world/level/doors.h"
+
+#include <gtest/gtest.h>
+
+#include "support/floor.h"
+#include "world/actors/actor.h"
+#include "world/level/grids.h"
+#include "world/play_state.h"
+#include "world/player/game_state.h"
+
+namespace {
+
+// Door 0 joins area 1 (west, where the player starts) and area 2 (east).
+void LoadTwoRooms() {
+    LoadFloor({
+        "#######",
+        "#>1|2.#",
+        "#######",
+    });
+}
+
+int FramesUntil(int door, doormotion_t motion, uint32_t frameTics) {
+    tics = frameTics;
+    int frames = 0;
+    while (doorobjlist[door].motion != motion && frames < 1000) {
+        MoveDoors();
+        ++frames;
+    }
+    return frames;
+}
+
+TEST(Doors, OpenInSixtyFourTicsAndJoinTheAreasAsTheyLeaveTheShutPosition) {
+    for (uint32_t frameTics : {1u, 10u}) {
+        LoadTwoRooms();
+        EXPECT_TRUE(actorat[3][1].Is(AT_DOORBIT | 0));
+        EXPECT_EQ(areabyplayer[2], 0);
+
+        OperateDoor(0);
+        tics = frameTics;
+        MoveDoors();
+        EXPECT_EQ(areaconnect[1][2], 1);
+        EXPECT_EQ(areaconnect[2][1], 1);
+        EXPECT_EQ(areabyplayer[2], 1);
+        EXPECT_EQ(1 + FramesUntil(0, DM_OPEN, frameTics), frameTics == 1 ? 64 : 7);
+        EXPECT_EQ(doorposition[0], 0xFFFF);
+        EXPECT_TRUE(actorat[3][1].IsEmpty());
+    }
+}
+
+TEST(Doors, CloseAfterThreeHundredTicsAndPartTheAreasWhenShut) {
+    LoadTwoRooms();
+    OperateDoor(0);
+    FramesUntil(0, DM_OPEN, 1);
+    EXPECT_EQ(FramesUntil(0, DM_SHUTTING, 1), 300);
+    EXPECT_TRUE(actorat[3][1].Is(AT_DOORBIT | 0));
+    EXPECT_EQ(areabyplayer[2], 1); // still joined while it closes
+    EXPECT_EQ(FramesUntil(0, DM_SHUT, 1), 64);
+    EXPECT_EQ(areaconnect[1][2], 0);
+    EXPECT_EQ(areabyplayer[2], 0);
+}
+
+TEST(Doors, StayOpenWhileThePlayerReachesIntoTheDoorway) {
+    LoadTwoRooms();
+    OperateDoor(0);
+    FramesUntil(0, DM_OPEN, 1);
+    // Just west of the doorway, the player's half-width reaches into it.
+    player->posx = (2 << 16) + 0xB000;
+    player->cellx = 2;
+    tics = 10;
+    for (int i = 0; i < 40; ++i)
+        MoveDoors();
+    EXPECT_EQ(doorobjlist[0].motion, DM_OPEN);
+
+    player->posx = (2 << 16) + 0x8000 - 0x100; // body clear of the door tile
+    MoveDoors();
+    EXPECT_EQ(doorobjlist[0].motion, DM_SHUTTING);
+}
+
+TEST(Doors, AClosingDoorReopensWhenThePlayerStepsIn) {
+    LoadTwoRooms();
+    OperateDoor(0);
+    FramesUntil(0, DM_OPEN, 1);
+    OperateDoor(0); // using an open door closes it
+    EXPECT_EQ(doorobjlist[0].motion, DM_SHUTTING);
+    tics = 10;
+    MoveDoors();
+    uint16_t partly = doorposition[0];
+    EXPECT_EQ(partly, 0xFFFF - 10240);
+
+    player->cellx = 3;
+    MoveDoors();
+    EXPECT_EQ(doorobjlist[0].motion, DM_OPENING);
+    EXPECT_EQ(doorposition[0], partly);
+    EXPECT_EQ(areaconnect[1][2], 1); // joined once only
+}
+
+TEST(Doors, ALockedDoorNeedsItsKey) {
+    LoadFloor(
+        {
+            "#######",
+            "#>1k2.#",
+            "#######",
+        },
+        {.extra = {{'k', 95 - 1, 0}}}); // 94: vertical, key 2
+    EXPECT_EQ(doorobjlist[0].lockkind, LOCK_KEY2);
+    EXPECT_EQ(doorobjlist[0].isvertical, 1);
+    OperateDoor(0);
+    EXPECT_EQ(doorobjlist[0].motion, DM_SHUT);
+    gamestate.keybits = 1; // the wrong key
+    OperateDoor(0);
+    EXPECT_EQ(doorobjlist[0].motion, DM_SHUT);
+    gamestate.keybits = 2;
+    OperateDoor(0);
+    EXPECT_EQ(doorobjlist[0].motion, DM_OPENING);
+}
+
+TEST(Doors, ADoorWithoutAnAreaOnBothSidesJoinsNothing) {
+    // The east door of the room lies on the map's border: its east side is outside the grid.
+    // A door between two cells of one area counts twice on the diagonal.
+    LoadFloor({
+        "###.#",
+        "#>1.|",
+        "###-#",
+        "###.#",
+    });
+    int border = tilemap[4][1] & ~TM_DOORBIT;
+    int same = tilemap[3][2] & ~TM_DOORBIT;
+    OperateDoor(border);
+    OperateDoor(same);
+    tics = 1;
+    MoveDoors();
+    EXPECT_EQ(areaconnect[1][1], 2); // only the door inside the map counts, twice
+    int others = 0;
+    for (int a = 0; a < NUMAREAS; ++a)
+        for (int b = 0; b < NUMAREAS; ++b)
+            others += (a != 1 || b != 1) ? areaconnect[a][b] : 0;
+    EXPECT_EQ(others, 0);
+}
+
+TEST(Doors, MarkTheirFrameWallsAndFreezeDuringTheEpisodeEnd) {
+    LoadTwoRooms();
+    EXPECT_EQ(tilemap[3][0], 1 | TM_JAMBBIT);
+    EXPECT_EQ(tilemap[3][2], 1 | TM_JAMBBIT);
+    EXPECT_EQ(MapWord(0, 3, 1), AreaCode(1)); // the doorway belongs to its west room
+
+    OperateDoor(0);
+    gamestate.inending = true;
+    tics = 10;
+    MoveDoors();
+    EXPECT_EQ(doorposition[0], 0);
+}
+
+} // namespace
