@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/trig.h"
 #include "engine/data/maps.h"
 #include "world/level/level_setup.h"
 #include "world/play_state.h"
@@ -60,6 +61,8 @@ void DrawFloorPlanes(std::initializer_list<std::string> rows, const FloorOptions
 }
 
 void LoadFloor(std::initializer_list<std::string> rows, const FloorOptions& options) {
+    static const bool trigBuilt = (BuildTrigTables(), true); // movement needs the sines
+    (void)trigBuilt;
     bool wasStarted = startgame;
     NewGame(options.skill, 0);
     startgame = wasStarted;

@@ -42,12 +42,12 @@ struct SoldierRow {
     enemy_t which;
 };
 constexpr SoldierRow soldierRows[] = {
-    // standing patrolling  type
-    {108,       112,        FOE_GUARD},
-    {116,       120,        FOE_OFFICER},
-    {126,       130,        FOE_SS},
-    {134,       138,        FOE_DOG},
-    {216,       220,        FOE_MUTANT},
+  // standing patrolling  type
+    {108, 112, FOE_GUARD  },
+    {116, 120, FOE_OFFICER},
+    {126, 130, FOE_SS     },
+    {134, 138, FOE_DOG    },
+    {216, 220, FOE_MUTANT },
 };
 
 // The code a higher-skill tier stands for, or the code itself; 0 when the skill is too low.
@@ -85,27 +85,58 @@ void SpawnCharacter(int code, int x, int y) {
     }
     if constexpr (isFirstEdition) {
         switch (code) {
-        case 160: SpawnFakeVarkul(x, y); break;
-        case 178: SpawnVarkul(x, y); break;
-        case 179: SpawnFat(x, y); break;
-        case 196: SpawnMorvixs(x, y); break;
-        case 197: SpawnBrenwyth(x, y); break;
-        case 214: SpawnBoss(x, y); break;
-        case 215: SpawnTazmer(x, y); break;
-        case 224: case 225: case 226: case 227:
+        case 160:
+            SpawnFakeVarkul(x, y);
+            break;
+        case 178:
+            SpawnVarkul(x, y);
+            break;
+        case 179:
+            SpawnFat(x, y);
+            break;
+        case 196:
+            SpawnMorvixs(x, y);
+            break;
+        case 197:
+            SpawnBrenwyth(x, y);
+            break;
+        case 214:
+            SpawnBoss(x, y);
+            break;
+        case 215:
+            SpawnTazmer(x, y);
+            break;
+        case 224:
+        case 225:
+        case 226:
+        case 227:
             SpawnGhosts(static_cast<enemy_t>(FOE_GHOST1 + code - 224), x, y);
             break;
-        default: break;
+        default:
+            break;
         }
     } else {
         switch (code) {
-        case 106: SpawnSpectre(x, y); break;
-        case 107: SpawnAngel(x, y); break;
-        case 125: SpawnKorrig(x, y); break;
-        case 142: SpawnUber(x, y); break;
-        case 143: SpawnDravo(x, y); break;
-        case 161: SpawnDeath(x, y); break;
-        default: break;
+        case 106:
+            SpawnSpectre(x, y);
+            break;
+        case 107:
+            SpawnAngel(x, y);
+            break;
+        case 125:
+            SpawnKorrig(x, y);
+            break;
+        case 142:
+            SpawnUber(x, y);
+            break;
+        case 143:
+            SpawnDravo(x, y);
+            break;
+        case 161:
+            SpawnDeath(x, y);
+            break;
+        default:
+            break;
         }
     }
 }
@@ -191,7 +222,12 @@ void ResolveLurkSpots() {
             tilemap[x][y] = 0;
             if (actorat[x][y].Is(MAP0_LURK))
                 actorat[x][y] = actorcell{};
-            const int neighbours[4][2] = {{x - 1, y}, {x, y + 1}, {x, y - 1}, {x + 1, y}};
+            const int neighbours[4][2] = {
+                {x - 1, y    },
+                {x,     y + 1},
+                {x,     y - 1},
+                {x + 1, y    }
+            };
             for (const auto& n : neighbours) {
                 uint16_t word = MapWord(0, n[0], n[1]);
                 if (word > MAP0_LURK) {

@@ -43,7 +43,8 @@ int Turned(int angle, int by) {
 int32_t DemoMul(int32_t a, fixed b) {
     bool negative = (a < 0) != (b < 0);
     int64_t ua = std::llabs(static_cast<int64_t>(a));
-    int64_t ub = (b == TILEGLOBAL || b == -TILEGLOBAL) ? 0xFFFF : std::llabs(static_cast<int64_t>(b));
+    int64_t ub =
+        (b == TILEGLOBAL || b == -TILEGLOBAL) ? 0xFFFF : std::llabs(static_cast<int64_t>(b));
     int32_t magnitude = static_cast<int32_t>((ua * ub) >> 16);
     return negative ? -magnitude : magnitude;
 }
@@ -68,8 +69,7 @@ bool TouchesPushWall() {
 bool WallBlocks(int x, int y) {
     if (!actorat.At(x, y).HasCode())
         return false;
-    if (pwallstate && InsideMap(x, y) && tilemap[x][y] == TM_PUSHWALL && x == pwallx &&
-        y == pwally)
+    if (pwallstate && InsideMap(x, y) && tilemap[x][y] == TM_PUSHWALL && x == pwallx && y == pwally)
         return TouchesPushWall();
     return true;
 }

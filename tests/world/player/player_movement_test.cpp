@@ -1,0 +1,190 @@
+#include "world/player/player_movement.h"
+
+#include <gtest/gtest.h>
+
+#include "support/floor.h"
+#include "world/actors/actor.h"
+#include "world/level/doors.h"
+#include "world/level/grids.h"
+#include "world/level/push_wall.h"
+#include "world/play_state.h"
+#include "world/player/controls.h"
+#include "world/player/game_state.h"
+
+namespace {
+
+class PlayerMovement : public testing::Test {
+protected:
+    void SetUp() override {
+        demoplayback = false;
+        buttonstate.fill(0);
+        controlx = controly = 0;
+        anglefrac = 0;
+        tics = 1;
+    }
+    void TearDown() override { demoplayback = false; }
+
+    // A wide open room with the player in its middle, facing east.
+    static void LoadRoom() {
+        LoadFloor({
+            "########",
+            "#......#",
+            "#......#",
+            "#..>...#",
+            "#......#",
+            "#......#",
+            "########",
+        });
+    }
+};
+
+TEST_F(PlayerMovement, SpawnsAtTheTileCentreFacingItsStartCode) {
+    const struct {
+        char symbol;
+        int angle;
+    } starts[] = {
+        {'^', 90 },
+        {'>', 0  },
+        {'v', 270},
+        {'<', 180}
+    };
+    for (auto start : starts) {
+        LoadFloor({"###", std::string("#") + start.symbol + "#", "###"});
+        EXPECT_EQ(player->angledeg, start.angle) << start.symbol;
+        EXPECT_EQ(player->posx, 0x18000);
+        EXPECT_EQ(player->posy, 0x18000);
+        EXPECT_EQ(player->area, 1);
+        EXPECT_EQ(player->flagset, OF_UNMAPPED);
+        EXPECT_EQ(areabyplayer[1], 1);
+    }
+}
+
+TEST_F(PlayerMovement, TurnsByWholeDegreesAndCarriesTheRemainder) {
+    LoadRoom();
+    const struct {
+        int startAngle, controlx, angle, remainder;
+    } turns[] = {
+        {0,   19,  0,   19}, // not yet a degree
+        {0,   1,   359, 0 }, // with the 19 before: one degree clockwise, wrapping below 0
+        {0,   -25, 1,   -5}, // anticlockwise, the remainder keeps its sign
+        {359, -15, 0,   0 },
+    };
+    for (auto turn : turns) {
+        player->angledeg = static_cast<int16_t>(turn.startAngle);
+        controlx = turn.controlx;
+        ControlMovement(player);
+        EXPECT_EQ(player->angledeg, turn.angle) << turn.controlx;
+        EXPECT_EQ(anglefrac, turn.remainder) << turn.controlx;
+    }
+}
+
+TEST_F(PlayerMovement, DemosMoveWithTheTruncatingMultiply) {
+    LoadRoom();
+    fixed y = player->posy;
+    demoplayback = true;
+    Thrust(90, 0x8000);
+    EXPECT_EQ(player->posy, y - 0x7FFF);
+    demoplayback = false;
+    y = player->posy;
+    Thrust(90, 0x8000);
+    EXPECT_EQ(player->posy, y - 0x8000);
+}
+
+TEST_F(PlayerMovement, CountsTheWholeSpeedButMovesAtMostTheLimit) {
+    LoadRoom();
+    fixed x = player->posx;
+    tics = 10;
+    controly = -1000;
+    ControlMovement(player);
+    EXPECT_EQ(thrustspeed, 150000);
+    EXPECT_EQ(player->posx, x + 0xAFFF);
+}
+
+TEST_F(PlayerMovement, SlidesAlongAWallAndStopsAgainstOne) {
+    LoadRoom();
+    // Against the north wall, moving north-east: only the east part goes through.
+    player->posx = 0x38000;
+    fixed y = (1 << 16) + 0x5800;
+    player->posy = y;
+    Thrust(45, 0x4000);
+    EXPECT_GT(player->posx, 0x38000);
+    EXPECT_EQ(player->posy, y);
+
+    // Straight into it: no move.
+    fixed x = player->posx;
+    Thrust(90, 0x4000);
+    EXPECT_EQ(player->posx, x);
+    EXPECT_EQ(player->posy, y);
+}
+
+TEST_F(PlayerMovement, LivingActorsBlockAndCorpsesDoNot) {
+    LoadRoom();
+    objstruct* other = GetNewActor();
+    other->posx = player->posx + 0x18000;
+    other->posy = player->posy;
+    other->flagset = OF_TARGETABLE;
+    actorat[5][3] = actorcell::Actor(other);
+
+    fixed x = player->posx;
+    Thrust(0, 0x9000); // would end 0xF000 from its centre
+    EXPECT_EQ(player->posx, x);
+
+    other->flagset = OF_PASSABLE;
+    Thrust(0, 0x9000);
+    EXPECT_EQ(player->posx, x + 0x9000);
+}
+
+TEST_F(PlayerMovement, TheEdgeOfTheMapIsSolid) {
+    LoadFloor({
+        "###",
+        "..>",
+        "###",
+    });
+    fixed x = player->posx;
+    Thrust(0, 0x9000); // east of column 2 lies the outside
+    EXPECT_EQ(player->posx, x);
+}
+
+TEST_F(PlayerMovement, FollowsAPushWallUpToItsTrailingFace) {
+    LoadFloor({
+        "###",
+        "#.#",
+        "#.#",
+        "#P#",
+        "#^#",
+        "###",
+    });
+    PushWall(1, 3, CARD_NORTH);
+    tics = 64;
+    MovePWalls();
+    ASSERT_EQ(pwallpos, 32);
+    // The wall's trailing face lies (63 - 32) / 64 of a tile into row 3.
+    fixed face = (3 << 16) + (31 << 10);
+    for (int i = 0; i < 8; ++i)
+        Thrust(90, 0x2000);
+    EXPECT_GT(player->posy - 0x5800, face);
+    EXPECT_LE(player->posy - 0x5800 - 0x2000, face);
+}
+
+TEST_F(PlayerMovement, TheExitTileBeginsTheEndWalk) {
+    LoadFloor({
+        "#####",
+        "#>X.#",
+        "#####",
+    });
+    Thrust(0, 0x10000);
+    EXPECT_TRUE(gamestate.inending);
+
+    tics = 10;
+    player->angledeg = 300;
+    VictorySpin();
+    EXPECT_EQ(player->angledeg, 270);
+    player->angledeg = 200;
+    VictorySpin();
+    EXPECT_EQ(player->angledeg, 230);
+    for (int i = 0; i < 100; ++i)
+        VictorySpin();
+    EXPECT_EQ(player->posy, (1 << 16) - 0x53000);
+}
+
+} // namespace
