@@ -137,6 +137,20 @@ TEST(Doors, ADoorWithoutAnAreaOnBothSidesJoinsNothing) {
     EXPECT_EQ(others, 0);
 }
 
+TEST(Doors, MarkOnlyWallsAsTheirFrame) {
+    // A vertical door with open floor north of it and another door south of it.
+    LoadFloor({
+        "#####",
+        "#>.##",
+        "#1|2#",
+        "#.-.#",
+        "#####",
+    });
+    EXPECT_EQ(tilemap[2][1], 0);
+    EXPECT_EQ(tilemap[2][3], TM_DOORBIT | 1);
+    EXPECT_EQ(tilemap[1][3], 0);
+}
+
 TEST(Doors, MarkTheirFrameWallsAndFreezeDuringTheEpisodeEnd) {
     LoadTwoRooms();
     EXPECT_EQ(tilemap[3][0], 1 | TM_JAMBBIT);
