@@ -14,12 +14,6 @@
 #include "world/player/controls.h"
 #include "world/player/game_state.h"
 
-int32_t thrustspeed;
-int16_t anglefrac;
-uint16_t plux;
-uint16_t pluy;
-int32_t funnyticount;
-
 namespace {
 
 constexpr fixed PLAYERSIZE = 0x5800; // half the side of the player's box
