@@ -12,6 +12,7 @@
 #include "world/play_state.h"
 #include "world/player/controls.h"
 #include "world/player/game_state.h"
+#include "world/player/player_movement.h"
 
 namespace {
 
@@ -173,6 +174,59 @@ TEST_F(PlayerWeapons, WeaponButtonsBeyondTheBestAreIgnored) {
     buttonstate[CB_WEAPONDOWN] = 1; // from the knife down wraps to the best
     CheckWeaponChange();
     EXPECT_EQ(gamestate.curweapon, WPN_SIDEARM);
+}
+
+} // namespace
+
+namespace {
+
+// A standing guard four tiles east of the player, seen in the middle of the view.
+objstruct* GuardInSight() {
+    LoadFloor(
+        {
+            "########",
+            "#>...g.#",
+            "########",
+        },
+        {.extra = {{'g', AreaCode(1), 108}}});
+    objstruct* guard = player->nextobj;
+    plux = static_cast<uint16_t>(player->posx >> 8); // as the player's frame leaves them
+    pluy = static_cast<uint16_t>(player->posy >> 8);
+    guard->flagset |= OF_ONSCREEN;
+    centerx = 100;
+    shootdelta = 10;
+    guard->projx = centerx;
+    guard->depth = 4 << 16;
+    return guard;
+}
+
+TEST_F(PlayerWeapons, AFarShotHitsOnlyWhenTheFirstDrawIsHighEnough) {
+    // From the start of the table the draws are 8, 109, 220: 8 / 12 is below the distance of 4
+    // tiles, so the first shot misses with one draw; the second hits.
+    objstruct* guard = GuardInSight();
+    ASSERT_EQ(guard->cellx - player->cellx, 4);
+    US_InitRndT(false);
+    GunAttack(player);
+    EXPECT_EQ(guard->lifepoints, 25);
+    EXPECT_EQ(US_RndT(), 109); // only one number was drawn
+
+    US_InitRndT(false);
+    US_RndT();
+    GunAttack(player);
+    EXPECT_LT(guard->lifepoints, 25);
+    EXPECT_TRUE(madenoise);
+}
+
+TEST_F(PlayerWeapons, TheKnifeReachesOnlyCloseEnemies) {
+    objstruct* guard = GuardInSight();
+    US_InitRndT(false); // the stab's draw is 8: 8 >> 4 = 0 damage, so use the second
+    US_RndT();
+    KnifeAttack(player);
+    EXPECT_EQ(guard->lifepoints, 25);
+
+    guard->depth = 0x18000;
+    KnifeAttack(player); // 220 >> 4 = 13
+    EXPECT_LT(guard->lifepoints, 25);
 }
 
 } // namespace
