@@ -16,5 +16,10 @@ constexpr int64_t MsWhenTic(int64_t tics) {
     return (tics * 100 + 6) / 7;
 }
 
+// The milliseconds in `tics` tics (rounded down), as demo playback paces its frames.
+constexpr int64_t MsOfTics(int64_t tics) {
+    return tics * 100 / 7;
+}
+
 // The tic count of SDL's millisecond clock.
 int64_t GetTimeCount();
