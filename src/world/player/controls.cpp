@@ -1,5 +1,6 @@
 #include "world/player/controls.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/input/input.h"
@@ -57,4 +58,12 @@ void SetDefaultBindings() {
     dirscan = defaultDirScan;
     buttonmouse = defaultButtonMouse;
     buttonjoy = defaultButtonJoy;
+}
+
+size_t DemoEnd(std::span<const uint8_t> demo) {
+    if (demo.size() < DEMO_HEADER_BYTES)
+        return demo.size();
+    size_t length = static_cast<size_t>(demo[1] | (demo[2] << 8));
+    size_t wholeRecords = (demo.size() - DEMO_HEADER_BYTES) / DEMO_TIC_BYTES;
+    return std::min(length, DEMO_HEADER_BYTES + wholeRecords * DEMO_TIC_BYTES);
 }

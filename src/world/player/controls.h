@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 enum ctlbutton_t {
     CB_FIRE,
@@ -54,6 +56,9 @@ struct DemoTic {
     int8_t ticdy;       // controly / tics
 };
 
-// The demo being played back: the read position and the end of the whole records.
+// Where a demo's records end: at its length, but never past the last whole record of its chunk.
+size_t DemoEnd(std::span<const uint8_t> demo);
+
+// The demo being played back: the read position and the end of its records.
 extern const uint8_t* demoptr;
 extern const uint8_t* lastdemoptr;
