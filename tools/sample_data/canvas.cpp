@@ -74,7 +74,7 @@ void Canvas::Gradient(int x, int y, int w, int h, Rgb top, Rgb bottom) {
     for (int j = 0; j < h; ++j) {
         Rgb c = Mix(top, bottom, h > 1 ? double(j) / (h - 1) : 0);
         for (int i = 0; i < w; ++i) {
-            int d = (bayer[(y + j) & 3][(x + i) & 3] - 8) * 3;
+            int d = (bayer[(y + j) & 3][(x + i) & 3] - 8) * 2;
             Set(x + i, y + j, Rgb{c.r + d, c.g + d, c.b + d});
         }
     }

@@ -347,17 +347,79 @@ void Collapse(Canvas& c, int frame) {
     Figure(c, PaintHero(2 + frame), -4, c.height - 80, 80);
 }
 
+// The second edition's ending, a picture story: the casket recovered, the last page, the
+// commander's room (its captions are printed over the dark strip at the bottom), then six scenes
+// of the way home.
 void Ending(Canvas& c, int n) {
-    Rgb top = Mix({10, 10, 40}, {250, 140, 60}, n / 8.0);
-    c.Gradient(0, 0, 320, 140, top, {40, 30, 50});
-    c.Fill(0, 140, 320, 60, C({30, 40, 30}));
-    c.Disc(60 + n * 25, 110 - n * 8, 16, 16, {255, 230, 150}, 0.2);
-    StoneBlocks(c, 120, 70, 80, 70, {60, 56, 70}, 9, 10, 6);
-    const char* lines[] = {
-        "THE VAULTS FALL SILENT", "THE GARRISON IS BROKEN", "DAWN OVER THE WATER",
-        "THE GATES STAND OPEN",   "THE LAST TOWER BURNS",   "THE COAST IS FREE",
-        "THE CROWN IS RECOVERED", "HOME ACROSS THE SEA",    "THE END"};
-    c.CentredText(170, lines[n], C({250, 240, 210}), 1, BLACK);
+    auto sea = [&](Rgb sky0, Rgb sky1, int horizon) {
+        c.Gradient(0, 0, 320, horizon, sky0, sky1);
+        c.Gradient(0, horizon, 320, 200 - horizon, Lit(sky1, 0.5), {6, 10, 30});
+    };
+    switch (n) {
+    case 0: // the casket, glowing in the vault
+        c.Gradient(0, 0, 320, 200, {10, 10, 20}, {40, 30, 20});
+        c.Disc(160, 110, 90, 60, {70, 60, 30}, 0.2);
+        c.Fill(110, 100, 100, 50, C(gold));
+        c.Fill(110, 92, 100, 10, C(Lit(gold, 0.7)));
+        c.Disc(160, 125, 10, 10, {60, 140, 255}, 0.3);
+        c.CentredText(172, "THE CASKET IS OURS", C({250, 240, 210}), 2, BLACK);
+        break;
+    case 1: // the last page
+        c.Gradient(0, 0, 320, 200, {20, 10, 10}, {0, 0, 0});
+        c.CentredText(80, "THE END", C(gold), 4, BLACK);
+        c.CentredText(130, "THANK YOU FOR PLAYING", C({220, 220, 220}), 1, BLACK);
+        break;
+    case 2: // the commander's room
+        c.Gradient(0, 0, 320, 180, {90, 60, 40}, {50, 30, 20});
+        for (int x = 0; x < 320; x += 40)
+            c.Fill(x, 0, 3, 180, C({60, 40, 26}));
+        c.Fill(40, 30, 80, 60, C({60, 90, 140}));
+        c.Fill(44, 34, 72, 52, C({110, 150, 200}));
+        c.Fill(150, 120, 150, 14, C(wood));
+        c.Disc(225, 80, 16, 18, skin, 0.5);
+        c.Fill(205, 98, 40, 24, C({40, 50, 80}));
+        c.Fill(0, 180, 320, 20, BLACK);
+        break;
+    case 3: // dawn over the water
+        sea({250, 150, 80}, {250, 210, 150}, 120);
+        c.Disc(160, 120, 24, 24, {255, 240, 180}, 0.1);
+        break;
+    case 4: // the ship puts out
+        sea({120, 150, 200}, {220, 220, 230}, 120);
+        c.Fill(120, 100, 90, 16, C({60, 40, 30}));
+        c.Fill(160, 50, 4, 50, C(wood));
+        for (int y = 0; y < 40; ++y)
+            c.Fill(164, 54 + y, 30 - y * 3 / 4, 1, C({240, 240, 230}));
+        break;
+    case 5: // the fortress behind, smoking
+        sea({70, 70, 90}, {150, 130, 120}, 130);
+        StoneBlocks(c, 40, 80, 90, 50, {60, 56, 70}, 9, 10, 6);
+        for (int i = 0; i < 6; ++i)
+            c.Disc(70 + i * 6, 70 - i * 10, 8 + i * 2, 6 + i, {90, 90, 90}, 0.4);
+        break;
+    case 6: // gulls over open sea
+        sea({90, 150, 230}, {200, 220, 250}, 140);
+        for (int g = 0; g < 5; ++g) {
+            int x = 60 + g * 45, y = 50 + (g * 37) % 40;
+            c.Line(x - 6, y - 3, x, y, WHITE);
+            c.Line(x, y, x + 6, y - 3, WHITE);
+        }
+        break;
+    case 7: // a harbour at dusk
+        sea({80, 40, 90}, {240, 140, 90}, 130);
+        for (int h = 0; h < 8; ++h)
+            c.Fill(20 + h * 36, 100 - (h % 3) * 10, 24, 30 + (h % 3) * 10, C({40, 30, 40}));
+        for (int h = 0; h < 8; ++h)
+            c.Fill(28 + h * 36, 110, 4, 4, C({255, 220, 120}));
+        break;
+    default: // home: a lit window at night
+        c.Gradient(0, 0, 320, 200, {10, 10, 40}, {30, 20, 60});
+        c.Fill(100, 60, 120, 140, C({60, 44, 30}));
+        c.Fill(140, 90, 40, 40, C({255, 220, 130}));
+        c.Fill(158, 90, 4, 40, C({60, 44, 30}));
+        c.Fill(140, 108, 40, 4, C({60, 44, 30}));
+        break;
+    }
 }
 
 void Hidden(Canvas& c, int part) {
