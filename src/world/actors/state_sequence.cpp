@@ -142,6 +142,8 @@ constexpr std::span<const statestruct* const> sequence =
 const int32_t standIndex = static_cast<int32_t>(
     std::find(sequence.begin(), sequence.end(), &s_grdstand) - sequence.begin());
 
+constexpr std::array<const statestruct*, 2> playerSequence = {&s_player, &s_attack};
+
 std::optional<int32_t> SequenceNumber(std::span<const statestruct* const> states, int32_t origin,
                                       const statestruct* state) {
     auto found = std::find(states.begin(), states.end(), state);
@@ -172,4 +174,12 @@ std::optional<int32_t> SavedStateNumber(const statestruct* state) {
 
 const statestruct* StateFromSavedNumber(int32_t number) {
     return SequenceState(sequence, standIndex, number);
+}
+
+std::optional<int32_t> SavedPlayerStateNumber(const statestruct* state) {
+    return SequenceNumber(playerSequence, 0, state);
+}
+
+const statestruct* PlayerStateFromSavedNumber(int32_t number) {
+    return SequenceState(playerSequence, 0, number);
 }

@@ -35,3 +35,11 @@ TEST(StateSequence, RefusesNumbersAndStatesOutsideIt) {
     const statestruct* otherEditions = ByEdition<const statestruct*>(&s_angelstand, &s_bossstand);
     EXPECT_EQ(SavedStateNumber(otherEditions), std::nullopt);
 }
+
+TEST(StateSequence, NumbersThePlayersStatesApart) {
+    EXPECT_EQ(SavedPlayerStateNumber(&s_player), 0);
+    EXPECT_EQ(SavedPlayerStateNumber(&s_attack), 17);
+    EXPECT_EQ(PlayerStateFromSavedNumber(17), &s_attack);
+    EXPECT_EQ(PlayerStateFromSavedNumber(34), nullptr);
+    EXPECT_EQ(SavedPlayerStateNumber(&s_grdstand), std::nullopt);
+}

@@ -1,0 +1,235 @@
+#include "world/actors/bosses.h"
+
+#include <gtest/gtest.h>
+
+#include "base/build_settings.h"
+#include "world/actors/actor_floor.h"
+#include "world/actors/damage.h"
+#include "world/actors/sight.h"
+#include "world/actors/spawning.h"
+#include "world/actors/state_tables.h"
+#include "world/level/grids.h"
+#include "world/player/game_state.h"
+
+namespace {
+
+void LoadHall() {
+    LoadActorFloor({"##############", "#>...........#", "#............#", "##############"});
+}
+
+objstruct* Rocket(int x, int y, int angle) {
+    objstruct* rocket = GetNewActor();
+    rocket->curstate = &s_rocket;
+    rocket->ticsleft = 1;
+    rocket->kind = KIND_ROCKET;
+    rocket->pace = 0x2000;
+    rocket->flagset = OF_UNMAPPED;
+    rocket->awake = 1;
+    rocket->heading = HD_NONE;
+    rocket->cellx = static_cast<uint16_t>(x);
+    rocket->celly = static_cast<uint16_t>(y);
+    rocket->posx = (x << 16) + 0x8000;
+    rocket->posy = (y << 16) + 0x8000;
+    rocket->angledeg = static_cast<int16_t>(angle);
+    return rocket;
+}
+
+void FillThePool() {
+    while (objfreelist)
+        GetNewActor()->flagset = OF_UNMAPPED;
+}
+
+} // namespace
+
+TEST(Projectiles, OnlyFlightEastOrSouthIsHeldToATilePerFrame) {
+    LoadHall();
+    objstruct* west = Rocket(8, 1, 180);
+    objstruct* east = Rocket(3, 2, 0);
+    tics = 10; // 0x2000 x 10 = 0x14000
+    T_Projectile(west);
+    T_Projectile(east);
+    EXPECT_EQ(west->posx, 8 * 0x10000 + 0x8000 - 0x14000);
+    EXPECT_EQ(east->posx, 3 * 0x10000 + 0x8000 + 0x10000);
+    EXPECT_EQ(west->cellx, 7);
+    EXPECT_EQ(east->cellx, 4);
+}
+
+TEST(Projectiles, ARocketFliesThroughEnemiesAndExplodesOnAWall) {
+    LoadHall();
+    SpawnStand(FOE_GUARD, 11, 2, 0);
+    objstruct* rocket = Rocket(9, 2, 0);
+    tics = 4;
+    while (rocket->posx <= 11 * 0x10000 + 0x8000)
+        T_Projectile(rocket);
+    EXPECT_EQ(rocket->curstate, &s_rocket); // past the guard in (11, 2)
+    rocket->ticsleft = 2;
+    while (rocket->curstate == &s_rocket)
+        T_Projectile(rocket);
+    EXPECT_EQ(rocket->curstate, &s_boom1);
+    EXPECT_EQ(rocket->ticsleft, 2); // the explosion shows for the rest of the rocket's frame
+    tics = 1;
+    RunActors(2 + 6 + 5);
+    EXPECT_EQ(rocket->curstate, &s_boom3);
+    RunActors(1);
+    EXPECT_EQ(rocket->curstate, nullptr); // removed
+}
+
+TEST(Projectiles, ARocketLeavesSmokeEachTimeItsFrameEnds) {
+    LoadHall();
+    objstruct* rocket = Rocket(9, 1, 0);
+    tics = 1;
+    RunActors(1);
+    ASSERT_EQ(objcount, 3);
+    objstruct* smoke = rocket->nextobj;
+    EXPECT_EQ(smoke->curstate, &s_smoke1);
+    EXPECT_EQ(smoke->kind, KIND_INERT);
+    EXPECT_EQ(smoke->ticsleft, 6 - 1); // updated in the same pass
+    RunActors(3);
+    EXPECT_EQ(objcount, 4);
+}
+
+TEST(Projectiles, AHitOnThePlayerHurtsHimAndEndsTheProjectile) {
+    LoadHall();
+    objstruct* rocket = Rocket(2, 1, 180);
+    rocket->posx = player->posx + 0xBFFF + 0x2000; // one tic of flight from the player
+    tics = 1;
+    US_InitRndT(false);
+    T_Projectile(rocket);
+    EXPECT_EQ(rocket->curstate, nullptr);
+    EXPECT_EQ(gamestate.healthpct, 100 - (30 + (8 >> 3)));
+}
+
+TEST(Projectiles, AFullPoolMakesNoProjectileAndNoSmoke) {
+    LoadHall();
+    objstruct* rocket = Rocket(9, 1, 180);
+    SpawnStand(FOE_GUARD, 6, 1, 2);
+    objstruct* thrower = newobj;
+    thrower->kind = KIND_TAZMER;
+    FillThePool();
+    T_TazmerThrow(thrower);
+    A_Smoke(rocket);
+    EXPECT_EQ(objcount, MAXACTORS);
+    T_Launch(thrower);
+    EXPECT_EQ(objcount, MAXACTORS);
+}
+
+TEST(Bosses, TheThrowersAimAtThePlayer) {
+    LoadHall();
+    SpawnStand(FOE_GUARD, 6, 1, 2);
+    objstruct* thrower = newobj;
+    EXPECT_EQ(AimAtPlayer(thrower, true), 180);
+    thrower->posy -= 5 * 0x10000;               // the player is 5 tiles west and 5 south
+    EXPECT_EQ(AimAtPlayer(thrower, true), 224); // 225 less a rounding, truncated
+    T_TazmerThrow(thrower);
+    EXPECT_EQ(newobj->kind, KIND_ROCKET);
+    EXPECT_EQ(newobj->angledeg, 224);
+    EXPECT_EQ(newobj->flagset, OF_UNMAPPED);
+    EXPECT_EQ(newobj->posx, thrower->posx);
+}
+
+TEST(Bosses, AThrowingBossBacksAwayWithinThreeTiles) {
+    LoadHall();
+    SpawnStand(FOE_GUARD, 3, 1, 2);
+    objstruct* boss = newobj;
+    boss->kind = KIND_TAZMER;
+    boss->pace = 512;
+    boss->flagset |= OF_HOSTILE;
+    tics = 1;
+    US_InitRndT(false); // 8 is not below 8 x tics: no throw
+    T_Tazmer(boss);
+    EXPECT_EQ(boss->heading, HD_EAST);
+    EXPECT_EQ(boss->cellx, 4);
+}
+
+TEST(Bosses, TheFakeBossGoesBackToChasingWhenNoFlameCanBeMade) {
+    if constexpr (!isFirstEdition)
+        GTEST_SKIP() << "the first edition's fake boss";
+    LoadHall();
+    SpawnFakeVarkul(6, 1);
+    objstruct* fake = newobj;
+    FillThePool();
+    T_FakeFire(fake);
+    EXPECT_EQ(fake->curstate, &s_fakechase1);
+}
+
+TEST(Bosses, TheArmourFallsAndTheBossFightsOnWithoutIt) {
+    if constexpr (!isFirstEdition)
+        GTEST_SKIP() << "the first edition's armoured boss";
+    LoadHall();
+    SpawnVarkul(6, 1);
+    objstruct* armour = newobj;
+    FirstSighting(armour);
+    KillActor(armour);
+    A_VarkulMorph(armour);
+    objstruct* varkul = newobj;
+    EXPECT_EQ(varkul->kind, KIND_VARKUL);
+    EXPECT_EQ(varkul->curstate, &s_varkulchase1);
+    EXPECT_EQ(varkul->lifepoints, 800); // skill 2
+    EXPECT_EQ(varkul->pace, 2560);
+    EXPECT_EQ(varkul->flagset & (OF_TARGETABLE | OF_HOSTILE | OF_PASSABLE),
+              OF_TARGETABLE | OF_HOSTILE);
+    EXPECT_EQ(actorat[6][1].Actor(), varkul);
+}
+
+TEST(Bosses, TheDeathBossFiresItsTwoRocketsEitherSideOfTheAim) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "the second edition's death boss";
+    LoadHall();
+    SpawnDeath(6, 2);
+    objstruct* boss = newobj;
+    int aim = AimAtPlayer(boss, false);
+    boss->curstate = &s_deathshoot2;
+    T_Launch(boss);
+    EXPECT_EQ(newobj->kind, KIND_HROCKET);
+    EXPECT_EQ(newobj->angledeg, aim - 4);
+    boss->curstate = &s_deathshoot4;
+    T_Launch(boss);
+    EXPECT_EQ(newobj->angledeg, aim + 4);
+}
+
+TEST(Bosses, TheAngelThrowsOneToThreeSparksThenTires) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "the second edition's angel";
+    LoadHall();
+    SpawnAngel(6, 1);
+    objstruct* angel = newobj;
+    US_InitRndT(false);
+    A_StartAttack(angel);
+    angel->curstate = &s_angelshoot3;
+    A_Relaunch(angel); // 8 is even: another spark
+    EXPECT_EQ(angel->curstate, &s_angelshoot3);
+    A_Relaunch(angel); // 109 is odd: back to the chase
+    EXPECT_EQ(angel->curstate, &s_angelchase1);
+    angel->curstate = &s_angelshoot3;
+    A_Relaunch(angel); // the third
+    EXPECT_EQ(angel->curstate, &s_angeltired);
+    EXPECT_EQ(angel->aux1, 3);
+}
+
+TEST(Bosses, TheUberBossStrikesAnAdjacentPlayerOnTopOfItsShot) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "the second edition's uber boss";
+    LoadHall();
+    SpawnUber(2, 1);
+    thrustspeed = 6000;
+    US_InitRndT(false); // 8 is below the hit chance; the damage is 109 >> 2
+    T_UShoot(newobj);
+    EXPECT_EQ(gamestate.healthpct, 100 - (109 >> 2) - 10);
+}
+
+TEST(Bosses, ASpectreRisesOnlyWithThePlayerAwayAndRoomAroundIt) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "the second edition's spectre";
+    LoadHall();
+    SpawnSpectre(2, 1);
+    objstruct* spectre = newobj;
+    KillActor(spectre);
+    spectre->curstate = &s_spectrewake;
+    A_Dormant(spectre); // the player is within a tile
+    EXPECT_EQ(spectre->curstate, &s_spectrewake);
+    PutPlayer(8, 2);
+    A_Dormant(spectre);
+    EXPECT_EQ(spectre->curstate, &s_spectrewait1);
+    EXPECT_EQ(spectre->flagset & (OF_TARGETABLE | OF_LURKING | OF_PASSABLE | OF_HOSTILE),
+              OF_TARGETABLE | OF_LURKING);
+}

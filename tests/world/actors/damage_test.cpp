@@ -1,0 +1,120 @@
+#include "world/actors/damage.h"
+
+#include <gtest/gtest.h>
+
+#include "base/build_settings.h"
+#include "world/actors/actor_floor.h"
+#include "world/actors/sight.h"
+#include "world/actors/spawning.h"
+#include "world/actors/state_tables.h"
+#include "world/level/grids.h"
+#include "world/level/statics.h"
+#include "world/player/game_state.h"
+
+namespace {
+
+objstruct* Standing(enemy_t which, int x = 5, int y = 1) {
+    SpawnStand(which, x, y, 2);
+    return newobj;
+}
+
+void LoadRoom() {
+    LoadActorFloor({"#########", "#>......#", "#########"});
+}
+
+// The item most recently placed on the floor.
+int LastItem() {
+    return (laststatobj - 1)->itemkind;
+}
+
+} // namespace
+
+TEST(Damage, AHitBeforeTheEnemyNoticedThePlayerCountsDouble) {
+    LoadRoom();
+    objstruct* guard = Standing(FOE_GUARD);
+    int32_t score = gamestate.curscore;
+    DamageActor(guard, 20);
+    EXPECT_EQ(guard->curstate, &s_grddie1);
+    EXPECT_EQ(gamestate.curscore, score + 100);
+    EXPECT_EQ(gamestate.killsgot, 1);
+    EXPECT_EQ(guard->flagset & (OF_TARGETABLE | OF_PASSABLE), OF_PASSABLE);
+    EXPECT_TRUE(actorat[5][1].IsEmpty());
+    EXPECT_EQ(LastItem(), ITEM_AMMO4);
+    EXPECT_TRUE(madenoise);
+}
+
+TEST(Damage, AHurtEnemyShowsThePainFrameOfItsHitPointsParity) {
+    struct Case {
+        enemy_t which;
+        bool hostile;
+        uint32_t damage;
+        int16_t left;
+        const statestruct* pain;
+    };
+    for (Case c : {
+             Case{FOE_GUARD,   true,  20, 5,  &s_grdpain },
+             Case{FOE_OFFICER, true,  20, 30, &s_ofcpain1},
+             Case{FOE_SS,      false, 10, 80, &s_sspain1 }
+    }) {
+        LoadRoom();
+        objstruct* enemy = Standing(c.which);
+        if (c.hostile)
+            FirstSighting(enemy);
+        DamageActor(enemy, c.damage);
+        EXPECT_EQ(enemy->lifepoints, c.left);
+        EXPECT_EQ(enemy->curstate, c.pain) << c.which;
+        EXPECT_TRUE(enemy->flagset & OF_HOSTILE);
+    }
+}
+
+TEST(Damage, AnSSDropsTheRepeatingGunForThePlayerWhoHasNone) {
+    LoadRoom();
+    gamestate.topweapon = WPN_SIDEARM;
+    KillActor(Standing(FOE_SS, 5));
+    EXPECT_EQ(LastItem(), ITEM_AUTOGUN);
+    gamestate.topweapon = WPN_AUTOGUN;
+    KillActor(Standing(FOE_SS, 6));
+    EXPECT_EQ(LastItem(), ITEM_AMMO4);
+}
+
+TEST(Damage, TheCorpseLiesWhereTheEnemyStandsNotWhereItWalks) {
+    LoadRoom();
+    objstruct* guard = Standing(FOE_GUARD, 5);
+    guard->cellx = 4; // walking west, still in its own tile
+    KillActor(guard);
+    EXPECT_EQ(guard->cellx, 5);
+    EXPECT_EQ((laststatobj - 1)->cellx, 5);
+}
+
+TEST(Damage, ASecretFloorCostsEveryDeathCryOneRandomNumber) {
+    for (bool secret : {false, true}) {
+        LoadRoom();
+        gamestate.floornum = secret ? ByEdition(9, 18) : 1;
+        A_DeathScream(Standing(FOE_OFFICER));
+        EXPECT_EQ(US_RndT(), secret ? 109 : 8);
+    }
+}
+
+TEST(Damage, FirstEditionFinalBossesRecordWhereThePlayerStood) {
+    if constexpr (!isFirstEdition)
+        GTEST_SKIP() << "a first-edition boss";
+    LoadRoom();
+    SpawnFat(5, 1);
+    KillActor(newobj);
+    EXPECT_EQ(newobj->curstate, &s_fatdie1);
+    EXPECT_EQ(gamestate.bosskillx, player->posx);
+    EXPECT_EQ(gamestate.bosskilly, player->posy);
+}
+
+TEST(Damage, ASpectrePaysOnceButCountsEveryDeath) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "a second-edition enemy";
+    LoadRoom();
+    SpawnSpectre(5, 1);
+    objstruct* spectre = newobj;
+    int32_t score = gamestate.curscore;
+    KillActor(spectre);
+    KillActor(spectre);
+    EXPECT_EQ(gamestate.curscore, score + 200);
+    EXPECT_EQ(gamestate.killsgot, 2);
+}

@@ -1,0 +1,107 @@
+#include "world/actors/spawning.h"
+
+#include <gtest/gtest.h>
+
+#include "base/build_settings.h"
+#include "world/actors/actor_floor.h"
+#include "world/actors/state_tables.h"
+#include "world/level/grids.h"
+#include "world/play_state.h"
+#include "world/player/game_state.h"
+
+namespace {
+constexpr uint16_t LURK = 106;
+}
+
+TEST(Spawning, AGuardOnALurkSpotTakesTheAreaOfItsWestNeighbour) {
+    LoadActorFloor(
+        {
+            "#######", "#>.3L2#", "#.....#", "#######"
+    },
+        {{'L', LURK, mapcode::GUARD_STAND}});
+    objstruct* guard = ActorOn(4, 1);
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->area, 3);
+    EXPECT_EQ(MapWord(0, 4, 1), AreaCode(3));
+    EXPECT_TRUE(guard->flagset & OF_LURKING);
+    EXPECT_EQ(guard->lifepoints, 25);
+    EXPECT_EQ(guard->heading, HD_EAST);
+    EXPECT_EQ(guard->curstate, &s_grdstand);
+}
+
+TEST(Spawning, ALurkSpotWithNoAreaBesideItNamesNoArea) {
+    LoadActorFloor(
+        {
+            "#####", "#>..#", "#####", "#L###"
+    },
+        {{'L', LURK, mapcode::GUARD_STAND}});
+    objstruct* guard = ActorOn(1, 3);
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->area, 255);
+    EXPECT_EQ(MapWord(0, 1, 3), LURK);
+}
+
+TEST(Spawning, APatrolClaimsTheTileAheadAtOnce) {
+    LoadActorFloor({"#####", "#>..#", "#...#", "#####"});
+    int kills = gamestate.killsmax;
+    SpawnPatrol(FOE_GUARD, 2, 2, 1); // facing north
+    EXPECT_EQ(newobj->cellx, 2);
+    EXPECT_EQ(newobj->celly, 1);
+    EXPECT_EQ(newobj->posy, 2 * 0x10000 + 0x8000);
+    EXPECT_EQ(actorat[2][1].Actor(), newobj);
+    EXPECT_TRUE(actorat[2][2].IsEmpty());
+    EXPECT_EQ(newobj->heading, HD_NORTH);
+    EXPECT_EQ(newobj->awake, 1);
+    EXPECT_EQ(gamestate.killsmax, kills + 1);
+}
+
+TEST(Spawning, AStandingDogIsNotPlaced) {
+    LoadActorFloor({"#####", "#>..#", "#####"});
+    int count = objcount;
+    SpawnStand(FOE_DOG, 2, 1, 0);
+    EXPECT_EQ(objcount, count);
+    EXPECT_TRUE(actorat[2][1].IsEmpty());
+}
+
+TEST(Spawning, ALoadedGameKeepsItsSavedKillCounts) {
+    LoadActorFloor({"#####", "#>..#", "#####"});
+    gamestate.killsmax = 7;
+    loadedgame = true;
+    SpawnStand(FOE_SS, 2, 1, 0);
+    loadedgame = false;
+    EXPECT_EQ(gamestate.killsmax, 7);
+    EXPECT_EQ(newobj->lifepoints, 100);
+}
+
+TEST(Spawning, BossesStandLurkingWithTheirDifficultysHitPoints) {
+    struct Case {
+        int skill;
+        int16_t hitpoints;
+    };
+    for (Case c : {
+             Case{0, ByEdition<int16_t>(850,  1450)},
+             Case{3, ByEdition<int16_t>(2400, 2000)}
+    }) {
+        LoadActorFloor({"#####", "#>..#", "#####"}, {}, c.skill);
+        if constexpr (isFirstEdition)
+            SpawnMorvixs(3, 1);
+        else
+            SpawnAngel(3, 1);
+        EXPECT_EQ(newobj->lifepoints, c.hitpoints) << c.skill;
+        EXPECT_EQ(newobj->flagset, OF_TARGETABLE | OF_LURKING);
+        EXPECT_EQ(newobj->pace, ByEdition(512, 0));
+        EXPECT_EQ(gamestate.killsmax, 1);
+    }
+}
+
+TEST(Spawning, GhostsCountAsKilledFromTheStart) {
+    if constexpr (!isFirstEdition)
+        GTEST_SKIP() << "first-edition ghosts";
+    LoadActorFloor({"#####", "#>..#", "#####"});
+    SpawnGhosts(FOE_GHOST2, 3, 1);
+    EXPECT_EQ(newobj->curstate, &s_tusketchase1);
+    EXPECT_EQ(newobj->kind, KIND_GHOST);
+    EXPECT_EQ(newobj->flagset, OF_LURKING);
+    EXPECT_EQ(gamestate.killsmax, 1);
+    EXPECT_EQ(gamestate.killsgot, 1);
+}
