@@ -35,7 +35,8 @@ const statestruct playerState{VM_SINGLE, 0, 0, nullptr, nullptr, nullptr};
 // The world's grids, doors and push wall from a text floor, and the page file from test pages.
 class FrameWorld {
 public:
-    explicit FrameWorld(uint32_t width = 640, uint32_t height = 400, int size = 21) {
+    explicit FrameWorld(uint32_t width = 640, uint32_t height = 400, int size = 21,
+                        uint8_t (*texel)(int, int, int) = WallTexel) {
         OpenTestScreen(width, height, 32);
         BuildTables();
         SetupWalls();
@@ -44,7 +45,7 @@ public:
         for (int i = 0; i < SPRITES; ++i)
             sprites.push_back(SpritePage(DiscCell(10 + i % 20, 30 + 7 * i)));
         sprites[1] = SpritePage(DiscCell(6, 15)); // marks and weapon frames, kept small
-        Pages pages(40, sprites);
+        Pages pages(40, sprites, texel);
         PMPageData = pages.block;
         PMPages.clear();
         for (const auto* p : pages.pointers)
@@ -195,23 +196,26 @@ TEST(Frame, DISABLED_Screenshots) {
     std::filesystem::create_directories("view-shots");
     auto shoot = [](const std::string& name) { SaveScreenBmp("view-shots/" + name + ".bmp"); };
     {
-        // Doors at several openings, in a row along a corridor wall.
-        FrameWorld world(960, 600);
-        Floor floor({"###############", "#.............#", "##|#|#|#|#|####", "#.............#",
-                     "###############"});
+        // Doors at several openings across a hall, and the frames seen from inside a doorway.
+        FrameWorld world(960, 600, 21, BrickTexel);
+        Floor floor({"###############", "#.............#", "##-#-#-#-#-####", "#.............#",
+                     "#.............#", "#.............#", "#.............#", "###############"});
         const uint16_t openings[] = {0, 0x4000, 0x8000, 0xC000, 0xFFFF};
         for (int d = 0; d < 5; ++d) {
             floor.doorposition[d] = openings[d];
-            floor.doorlock[d] = static_cast<uint8_t>(d);
+            floor.doorlock[d] = static_cast<uint8_t>(d == 4 ? 5 : d);
         }
         world.Load(floor);
-        world.PlacePlayer(1.5, 1.5, 340);
+        world.PlacePlayer(6.5, 6.5, 100);
         ThreeDRefresh();
         shoot("doors");
+        world.PlacePlayer(10.5, 2.5, 60);
+        ThreeDRefresh();
+        shoot("doorway");
     }
     for (int dir = 0; dir < 4; ++dir) {
         for (int side = 0; side < 4; ++side) {
-            FrameWorld world(640, 400);
+            FrameWorld world(640, 400, 21, BrickTexel);
             Floor floor({"#########", "#.......#", "#.......#", "#.......#", "#.......#",
                          "#.......#", "#.......#", "#.......#", "#########"});
             const int dx[] = {0, 1, 0, -1}, dy[] = {-1, 0, 1, 0};
@@ -227,7 +231,7 @@ TEST(Frame, DISABLED_Screenshots) {
         }
     }
     {
-        FrameWorld world(1280, 800);
+        FrameWorld world(1280, 800, 21, BrickTexel);
         world.Load(Hall());
         world.PlacePlayer(1.5, 5.5, 10);
         for (int i = 0; i < 8; ++i)
@@ -238,25 +242,34 @@ TEST(Frame, DISABLED_Screenshots) {
         ThreeDRefresh();
         shoot("sprites");
     }
+    Floor open({"################################", "#..............................#",
+                "#..............................#", "#..............................#",
+                "#.......#......................#", "#..............................#",
+                "#..............................#", "#..............#...............#",
+                "#..............................#", "#..............................#",
+                "#..............................#", "################################"});
     if constexpr (withStarSky) {
-        FrameWorld world(1280, 800);
-        world.Load(Hall());
+        FrameWorld world(1280, 800, 21, BrickTexel);
+        world.Load(open);
         ffDataTopRight = MF_STARSKY | MF_SNOW | MF_RAIN;
-        world.PlacePlayer(1.5, 5.5, 315);
-        ThreeDRefresh();
-        ThreeDRefresh();
+        world.PlacePlayer(3.5, 2.5, 315);
+        for (int i = 0; i < 8; ++i)
+            ThreeDRefresh();
         shoot("sky-weather");
+        world.PlacePlayer(3.5, 9.5, 20);
+        ThreeDRefresh();
+        shoot("sky-weather-east");
     }
     if constexpr (withFloorCeilingTextures) {
-        FrameWorld world(1280, 800);
-        world.Load(Hall());
+        FrameWorld world(1280, 800, 21, BrickTexel);
+        world.Load(open);
         auto* plane = const_cast<uint16_t*>(FloorCeilingPlane());
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
-                plane[y * 64 + x] = static_cast<uint16_t>(((x + y) % 3 ? (3 + x % 5) << 8 : 0) |
-                                                          (10 + (x ^ y) % 6));
+                plane[y * 64 + x] = static_cast<uint16_t>((x > 12 ? (3 + x % 3) << 8 : 0) |
+                                                          (x % 7 ? 10 + (x / 4 + y / 4) % 2 : 0));
         ffDataTopRight = MF_STARSKY;
-        world.PlacePlayer(1.5, 5.5, 30);
+        world.PlacePlayer(2.5, 5.5, 10);
         ThreeDRefresh();
         shoot("floor-ceiling");
         std::fill_n(plane, 64 * 64, uint16_t{0});

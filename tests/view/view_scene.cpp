@@ -6,12 +6,23 @@ uint8_t WallTexel(int page, int column, int row) {
     return static_cast<uint8_t>(page * 16 + column / 4 + (row & 1) * 8 + (row >> 5) * 4);
 }
 
-Pages::Pages(int walls, std::vector<std::vector<uint8_t>> sprites) : spriteStart(walls) {
+uint8_t BrickTexel(int page, int column, int row) {
+    const int course = row / 16;
+    if (row % 16 == 0 || (column + (course % 2) * 8) % 16 == 0)
+        return 0;
+    if (column == row)
+        return 15;
+    return static_cast<uint8_t>(32 + (page * 24) % 192 + course);
+}
+
+Pages::Pages(int walls, std::vector<std::vector<uint8_t>> sprites,
+             uint8_t (*texel)(int page, int column, int row))
+    : spriteStart(walls) {
     for (int p = 0; p < walls; ++p) {
         std::vector<uint8_t> page(WALLPAGESIZE);
         for (int c = 0; c < 64; ++c)
             for (int r = 0; r < 64; ++r)
-                page[c * 64 + r] = WallTexel(p, c, r);
+                page[c * 64 + r] = texel(p, c, r);
         pages.push_back(page);
     }
     for (auto& s : sprites)

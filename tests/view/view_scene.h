@@ -13,6 +13,11 @@
 
 namespace view_test {
 
+// The texel that wall page `page` holds at column `column`, row `row`: every row differs.
+uint8_t WallTexel(int page, int column, int row);
+// Bricks with a bright diagonal, which shows which way a face is mirrored: for pictures.
+uint8_t BrickTexel(int page, int column, int row);
+
 // Wall pages 0..walls-1 (each texel = page * 16 + column / 4 + row-dependent shade), then
 // `sprites` sprite pages given as raw bytes.
 struct Pages {
@@ -21,14 +26,12 @@ struct Pages {
     std::vector<uint8_t> block;
     int spriteStart = 0;
 
-    explicit Pages(int walls, std::vector<std::vector<uint8_t>> sprites = {});
+    explicit Pages(int walls, std::vector<std::vector<uint8_t>> sprites = {},
+                   uint8_t (*texel)(int page, int column, int row) = WallTexel);
     PageSet Set() const { return {pointers.data(), static_cast<int>(pages.size()), spriteStart}; }
     // The page and texture column a texel pointer lies in, or -1.
     int PageOf(const uint8_t* texel) const;
 };
-
-// The texel that wall page `page` holds at column `column`, row `row`.
-uint8_t WallTexel(int page, int column, int row);
 
 // '#' or a digit 1..9: a wall of that code ('#' is 1); '.': open; '|' a door whose leaf runs
 // north-south, '-' one running east-west (doors are numbered in reading order); 'P' the push
