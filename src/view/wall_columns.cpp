@@ -61,11 +61,16 @@ void NoteColumn(StripWriter& strip, int column, int viewheight, int32_t wallheig
     if (span.top < span.bottom) {
         const int h = wallheight >> 3;
         const int bottomRow = viewheight / 2 + h - 1; // the row of texel 63, maybe below the view
+        // Texel 63 - k shows on the rows n above the bottom row with k = 32n / h, that is from
+        // n = ceil(kh / 32) up; counting k down from the top row needs no further division.
+        auto lowestRowOf = [h](int k) { return (k * h + 31) >> 5; };
+        int k = 63 - WallTexel(bottomRow - span.top, h);
         for (int row = span.top; row < span.bottom;) {
-            const int k = 63 - WallTexel(bottomRow - row, h);
             note(row, texels[63 - k]);
-            const int lowestN = (k * h + 31) / 32; // the last row showing this texel
-            row = bottomRow - lowestN + 1;
+            row = bottomRow - lowestRowOf(k) + 1;
+            const int n = bottomRow - row;
+            while (k > 0 && lowestRowOf(k) > n)
+                --k; // texels too thin to reach a row of their own are passed over
         }
     }
     if (span.bottom < viewheight)
