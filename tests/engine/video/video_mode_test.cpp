@@ -28,6 +28,13 @@ TEST(VideoMode, ScaleFactorIsTheSmallerWholeQuotient) {
     }
 }
 
+TEST(VideoMode, NamesTheWindowForTheEdition) {
+    OpenTestScreen(640, 400, 8);
+    char* title = nullptr;
+    SDL_WM_GetCaption(&title, nullptr);
+    EXPECT_STREQ(title, ByEdition("Karnhold 3D", "Morrowgate"));
+}
+
 TEST(VideoMode, TakesTheDesktopDepthWhenNoneIsAsked) {
     OpenTestScreen(640, 400, -1);
     EXPECT_EQ(screenBits, SDL_GetVideoInfo()->vfmt->BitsPerPixel);
