@@ -381,7 +381,8 @@ Frame NextFrame() {
     const double p = chip.vibratoPhase / 4294967296.0;
     const double wave = p < 0.25 ? 4 * p : (p < 0.75 ? 2 - 4 * p : 4 * p - 4);
     const double cents = wave * VIBRATO_CENTS[chip.deepVibrato];
-    f.vibrato = static_cast<int32_t>((std::exp2(cents / 1200.0) - 1.0) * 65536.0);
+    // 2^(c/1200) - 1 is c ln2 / 1200 to within a tenth of a cent at these depths.
+    f.vibrato = static_cast<int32_t>(cents * (M_LN2 / 1200.0) * 65536.0);
     f.waveformMask = chip.waveformSelect ? 3 : 0;
     chip.tremoloPhase += chip.tremoloIncrement;
     chip.vibratoPhase += chip.vibratoIncrement;
