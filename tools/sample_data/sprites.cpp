@@ -47,26 +47,31 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
     int bodyW = int((11 + 6 * std::abs(facing)) * f.girth * s);
     int stride = pose == Pose::walk ? int(5 * s * std::sin(frame * PI / 2 + 0.8)) : 0;
     int hip = ground - legH;
-    // Legs.
+    // Legs: seen from the side they stride; from the front one knee lifts at a time.
+    bool sideways = std::abs(side) > 0.3;
     for (int leg : {-1, 1}) {
         int lx = cx + leg * bodyW / 4;
-        int foot = lx + (leg * stride) * (std::abs(side) > 0.3 ? 1 : 0);
-        for (int y = 0; y < legH; ++y) {
+        int foot = lx + (leg * stride) * (sideways ? 1 : 0);
+        int lift = !sideways && pose == Pose::walk && (leg > 0) == (frame % 2 == 0) ? 3 : 0;
+        for (int y = 0; y < legH - lift; ++y) {
             int x = lx + (foot - lx) * y / legH;
-            c.Fill(x - int(3 * s), hip + y, int(6 * s), 1,
-                   y > legH - 4 ? Rgb{30, 26, 22} : f.trousers);
+            Rgb tone =
+                y > legH - lift - 4 ? Rgb{30, 26, 22} : Lit(f.trousers, leg < 0 ? 1.1 : 0.85);
+            c.Fill(x - int(3 * s), hip + y, int(6 * s), 1, tone);
         }
     }
-    // Body, leaning back when hurt.
+    // Body, leaning back when hurt, lit from the left.
     int shoulder = hip - bodyH;
     for (int y = 0; y < bodyH; ++y) {
         int x = cx - bodyW / 2 + int(lean * (bodyH - y));
-        Rgb t = Lit(f.tunic, 0.8 + 0.3 * (1 - double(y) / bodyH));
-        c.Fill(x, shoulder + y, bodyW, 1, t);
-        c.Set(x, shoulder + y, Lit(t, 0.6));
-        c.Set(x + bodyW - 1, shoulder + y, Lit(t, 0.6));
+        for (int i = 0; i < bodyW; ++i) {
+            double u = double(i) / std::max(1, bodyW - 1);
+            double light = i == 0 || i == bodyW - 1 ? 0.6 : 1.15 - 0.35 * u;
+            c.Set(x + i, shoulder + y, Lit(f.tunic, light));
+        }
     }
-    c.Fill(cx - bodyW / 2, hip - 3, bodyW, 2, f.trim); // belt
+    c.Fill(cx - bodyW / 2 + 1, shoulder, bodyW - 2, 2, Lit(f.trim, 0.9)); // collar and shoulders
+    c.Fill(cx - bodyW / 2, hip - 3, bodyW, 2, f.trim);                    // belt
     if (facing > 0.3)
         c.Fill(cx - 1, shoulder + 2, 2, bodyH - 6, Lit(f.tunic, 0.7)); // buttons line
     // Head.
@@ -79,6 +84,8 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
         if (pose == Pose::pain || pose == Pose::die)
             c.Fill(hx - 1 + ex, hy + 2, 3, 2, uint8_t(0));
     }
+    if (facing < -0.3 && f.helmet != 2) // seen from behind: the back of the head
+        c.Disc(hx, hy - 1, headR, headR, {70, 50, 30}, 0.4);
     switch (f.helmet) {
     case 0: // a peaked cap: crown, band and a brim toward the way it faces
         c.Disc(hx, hy - headR + 1, headR + 1, headR * 0.55, f.trim, 0.6);
@@ -143,7 +150,7 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
 
 void PaintDog(Canvas& c, Pose pose, int view, int frame) {
     double angle = view * PI / 4, side = std::sin(angle), facing = std::cos(angle);
-    Rgb fur{120, 86, 50};
+    Rgb fur{84, 70, 58};
     int ground = 63;
     if (pose == Pose::dead || (pose == Pose::die && frame >= 2)) {
         c.Disc(32, ground - 4, 18, 4, fur, 0.4);
@@ -602,7 +609,7 @@ Figure MakeFigure(Rgb tunic, Rgb trousers, Rgb trim, Rgb head, double scale, dou
 }
 
 const std::vector<Figure> figures = {
-    MakeFigure({110, 100, 70}, {80, 74, 52}, {60, 56, 40}, skin, 1.0, 1.0, 0, 0),
+    MakeFigure({130, 100, 50}, {90, 70, 40}, {70, 54, 30}, skin, 1.0, 1.0, 0, 0),
     MakeFigure({60, 70, 110}, {40, 46, 70}, {30, 30, 40}, skin, 1.02, 1.05, 1, 1),
     MakeFigure({120, 140, 120}, {90, 100, 90}, {60, 60, 60}, {170, 190, 160}, 1.0, 1.0, 3, 4),
     MakeFigure({200, 200, 190}, {90, 90, 96}, {30, 30, 34}, skin, 1.0, 0.95, 0, 0),
