@@ -28,22 +28,6 @@ int32_t sqHackSeqLen = 0;
 uint32_t sqHackTime = 0;
 int32_t numreadysamples = 0;
 
-// The command list of a music chunk, cut to the whole commands it holds: when the first word is
-// not 0 it is the list's length and the list follows it; else the whole chunk is the list.
-std::span<const uint8_t> SongCommands(std::span<const uint8_t> chunk) {
-    size_t start = 0;
-    size_t length = chunk.size();
-    if (chunk.size() >= 2) {
-        const uint16_t musicbytes = static_cast<uint16_t>(chunk[0] | (chunk[1] << 8));
-        if (musicbytes != 0) {
-            start = 2;
-            length = std::min<size_t>(musicbytes, chunk.size() - 2);
-        }
-    }
-    length -= length % COMMAND_BYTES;
-    return chunk.subspan(start, length);
-}
-
 void Rewind() {
     sqHackPtr = sqHack;
     sqHackLen = sqHackSeqLen;
@@ -96,6 +80,22 @@ void Render(uint8_t* stream, int frames) {
 }
 
 } // namespace
+
+// The command list of a music chunk, cut to the whole commands it holds: when the first word is
+// not 0 it is the list's length and the list follows it; else the whole chunk is the list.
+std::span<const uint8_t> SongCommands(std::span<const uint8_t> chunk) {
+    size_t start = 0;
+    size_t length = chunk.size();
+    if (chunk.size() >= 2) {
+        const uint16_t musicbytes = static_cast<uint16_t>(chunk[0] | (chunk[1] << 8));
+        if (musicbytes != 0) {
+            start = 2;
+            length = std::min<size_t>(musicbytes, chunk.size() - 2);
+        }
+    }
+    length -= length % COMMAND_BYTES;
+    return chunk.subspan(start, length);
+}
 
 void SDL_TorloMusicPlayer(void*, uint8_t* stream, int len) {
     int frames = len / 4;

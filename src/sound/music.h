@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "base/build_settings.h"
 
@@ -25,6 +26,10 @@ extern uint32_t alTimeCount;        // ticks since the song (re)started
 // The mixer's music hook: fills `stream` (`len` bytes of 16-bit stereo) with the chip's output,
 // performing the song's commands and the effect's steps at the tick boundaries between.
 void SDL_TorloMusicPlayer(void* udata, uint8_t* stream, int len);
+
+// The commands of a music chunk as stored, cut to the whole commands it holds: what a song plays,
+// and what a position in it counts in.
+std::span<const uint8_t> SongCommands(std::span<const uint8_t> chunk);
 
 // Stops music and starts audio chunk `chunk` from its first command (nothing with music off).
 void SD_StartMusic(int chunk);
