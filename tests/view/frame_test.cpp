@@ -190,6 +190,39 @@ TEST(Frame, ViewSitsInsideTheBorderAtEverySize) {
     }
 }
 
+TEST(Frame, ActorsAtTheGridsEdgeAreLookedForInsideIt) {
+    FrameWorld world;
+    world.Load(Hall());
+    world.PlacePlayer(1.5, 1.5, 0);
+    objstruct* corner = world.AddActor(0.5, 0.5, &standing);
+    objstruct* beyond = world.AddActor(63.5, 63.5, &standing);
+    beyond->cellx = beyond->celly = 64; // one step outside, as a runaway position would be
+    ThreeDRefresh();
+    // Seen through the player's own tile, but behind the player: woken, not drawn.
+    EXPECT_EQ(corner->awake, 1);
+    EXPECT_FALSE(corner->flagset & OF_ONSCREEN);
+    EXPECT_EQ(beyond->awake, 0);
+    EXPECT_FALSE(beyond->flagset & OF_ONSCREEN);
+}
+
+TEST(Frame, ViewSizePreviewLeavesTheViewAsItWas) {
+    FrameWorld world(640, 400, 15);
+    const int32_t width = viewwidth, height = viewheight;
+    SDL_FillRect(screenBuffer, nullptr, 5);
+    ShowViewSize(21);
+    EXPECT_EQ(BufferAt(0, 0), 0);
+    EXPECT_EQ(BufferAt(639, 399), 0);
+    EXPECT_EQ(viewwidth, width);
+    EXPECT_EQ(viewheight, height);
+
+    SDL_FillRect(screenBuffer, nullptr, 5);
+    ShowViewSize(10); // 320 x 160 in the middle of the border
+    EXPECT_EQ(BufferAt(0, 0), 127);
+    EXPECT_EQ(BufferAt(320, 180), 0);
+    EXPECT_EQ(viewwidth, width);
+    EXPECT_EQ(viewheight, height);
+}
+
 // Writes the scenes as pictures into view-shots/ for looking at:
 //   varnapor-tests-second --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
 TEST(Frame, DISABLED_Screenshots) {
