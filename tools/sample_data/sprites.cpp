@@ -42,7 +42,7 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
         return;
     }
     double lean = pose == Pose::die ? 0.35 * (frame + 1) : pose == Pose::pain ? 0.18 : 0;
-    s = std::min(s * 1.12, 62.0 / 56.0); // the tallest figures still fit the cell
+    s = std::min(s, 1.15); // the bosses stand taller, and still fit the cell
     int legH = int(21 * s), bodyH = int(20 * s), headR = int(6.5 * s);
     int bodyW = int((11 + 6 * std::abs(facing)) * f.girth * s);
     int stride = pose == Pose::walk ? int(5 * s * std::sin(frame * PI / 2 + 0.8)) : 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -234,6 +235,30 @@ TEST_F(SampleSet, EveryFloorCanBePlayedThrough) {
         EXPECT_TRUE(placed.count(code)) << "boss " << code << " appears nowhere";
     for (int code : {108, 116, 126, 138, 216})
         EXPECT_TRUE(placed.count(code) || placed.count(code + 4)) << "enemy " << code;
+}
+
+// The smaller first-edition sets are whole too: their graphics header leaves out the closing
+// articles of the episodes they lack, and their maps stop after their last episode.
+TEST(SmallerSampleSets, OpenWithTheirOwnHeaderAndMaps) {
+    if constexpr (isFirstEdition) {
+        for (int episodes : {1, 3}) {
+            TemporaryFolder folder;
+            std::string command = ToolPath() + " . --episodes " + std::to_string(episodes);
+            ASSERT_EQ(std::system(command.c_str()), 0);
+            const char* ext = episodes == 1 ? "jx1" : "jx3";
+            std::snprintf(extension, sizeof extension, "%s", ext);
+            std::snprintf(graphext, sizeof graphext, "%s", ext);
+            std::snprintf(audioext, sizeof audioext, "%s", ext);
+            numEpisodesMissing = 6 - episodes;
+            PM_Startup();
+            CA_Startup();
+            EXPECT_EQ(MapCount(), 10 * episodes);
+            CA_CacheGrChunk(endextern + episodes - 1);
+            EXPECT_FALSE(grsegs[endextern + episodes - 1].empty());
+            CloseDataSet();
+        }
+        numEpisodesMissing = 0;
+    }
 }
 
 } // namespace
