@@ -496,6 +496,12 @@ struct Builder {
                 }
                 p0[tile] = uint16_t(MAP0_DOOR + 2 * lock + (s.vertical ? 0 : 1));
                 ReserveAround(tile);
+                // Torches or banners two tiles to each side of a door, now and then.
+                const WallFamily& family = families[plan.theme % std::size(families)];
+                if (dice.Chance(0.4))
+                    for (int d : {-2, 2})
+                        if (along + d > s.from && along + d < s.to)
+                            p0[SegmentTile(s, along + d)] = uint16_t(family.accent[lock ? 0 : 1]);
             }
     }
 
@@ -775,7 +781,14 @@ struct Builder {
             if (!cell.used || cell.role == Cell::Role::elevator ||
                 cell.role == Cell::Role::secretElevator)
                 continue;
-            int style = dice.Below(4);
+            int style = dice.Below(5);
+            if (style == 4 && cell.w >= 7 && cell.h >= 7) {
+                // A pillared hall: columns of the room's own wall, four tiles apart.
+                for (int y = cell.y0 + 2; y < cell.y0 + cell.h - 2; y += 4)
+                    for (int x = cell.x0 + 2; x < cell.x0 + cell.w - 2; x += 4)
+                        if (Free(x, y))
+                            p0[At(x, y)] = uint16_t(cell.wall);
+            }
             int blocker = blockers[dice.Below(int(blockers.size()))];
             for (int y = cell.y0 + 2; y < cell.y0 + cell.h - 2; y += 2)
                 for (int x = cell.x0 + 2; x < cell.x0 + cell.w - 2; x += 2) {
