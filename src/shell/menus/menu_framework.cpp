@@ -17,6 +17,9 @@
 #include "sound/sound.h"
 #include "world/play_state.h"
 
+bool StartGame = false;
+bool pickquick = false;
+
 namespace {
 
 // Item colours by item state, away from and under the cursor.

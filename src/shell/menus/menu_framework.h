@@ -47,6 +47,12 @@ inline constexpr int READHCOLOR = 71;
 inline constexpr int VIEWCOLOR = 127;
 inline constexpr int MENU_SCREEN_COLOR = 41; // the first edition's plain menu background
 
+// The panel's state that its screens share. `StartGame` ends the main menu's loop: a game was
+// started or loaded, or play is resumed. `pickquick`: a game was saved or loaded through the full
+// screen opened by a quick key, so the quick keys now save and load the slot last used.
+extern bool StartGame;
+extern bool pickquick;
+
 // Runs the menu until an item is chosen (its index, after its handler has run) or the menu is left
 // (-1). `routine`, if any, is called with the item under the cursor on every change and blink.
 int HandleMenu(CP_iteminfo& info, std::span<CP_itemtype> items, MenuRoutine routine);

@@ -21,6 +21,7 @@ constexpr int BOX_COLOR = 23;
 constexpr int BOX_LIGHT_EDGE = 19;
 constexpr int BOX_DARK_EDGE = 0;
 constexpr int BLINK_TICS = 10;
+constexpr int BOX_MARGIN = 5; // between the box and the text
 
 struct TextSize {
     int widest; // of the finished lines
@@ -61,9 +62,12 @@ void Message(const char* text) {
     int y = WindowH / 2 - size.height / 2;
     int height = size.height + 10;
 
-    // A box wider or taller than the screen is clipped to it.
-    int boxx = std::max(x - 5, 0);
-    int boxy = std::max(y - 5, 0);
+    // A text too wide or too tall for the screen (a long saved-game name) starts at its edge, and
+    // its box is clipped to the screen; the drawing primitives would refuse anything outside it.
+    x = std::max(x, BOX_MARGIN);
+    y = std::max(y, BOX_MARGIN);
+    int boxx = x - BOX_MARGIN;
+    int boxy = y - BOX_MARGIN;
     width = std::min(width, 319 - boxx);
     height = std::min(height, 199 - boxy);
 
@@ -99,8 +103,9 @@ int Confirm(const char* text) {
             shown = !shown;
             VH_UpdateScreen();
             lastBlink = GetTimeCount();
+        } else {
+            SDL_Delay(5);
         }
-        SDL_Delay(5);
         if (Keyboard[sc_Y] || Keyboard[sc_N] || Keyboard[sc_Escape] || ci.pressed0 || ci.pressed1)
             break;
     }
