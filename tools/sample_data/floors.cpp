@@ -721,18 +721,25 @@ struct Builder {
     // The goal item: on a free tile of the boss room that is also open and empty on the landing
     // floor.
     void GoalItem() {
-        const Cell& cell = cells[bossRoom];
-        for (int ring = 0; ring < 64; ++ring)
+        // Rooms from the boss's outwards, in case none of the boss room's tiles is open there.
+        std::vector<int> rooms{bossRoom};
+        for (int k = 0; k < int(cells.size()); ++k)
+            if (cells[k].used && k != bossRoom && cells[k].role == Cell::Role::room)
+                rooms.push_back(k);
+        for (int k : rooms) {
+            const Cell& cell = cells[k];
+            std::vector<int> tiles;
             for (int y = cell.y0; y < cell.y0 + cell.h; ++y)
-                for (int x = cell.x0; x < cell.x0 + cell.w; ++x) {
-                    int t = At(x, y);
-                    bool open = !plan.landing || (*plan.landing)[t] >= MAP0_AREA_0;
-                    if (Free(x, y) && open && (ring > 0 || dice.Chance(0.2))) {
-                        p1[t] = uint16_t(MAP1_STATIC + ROW_GOAL);
-                        reserved[t] = true;
-                        return;
-                    }
-                }
+                for (int x = cell.x0; x < cell.x0 + cell.w; ++x)
+                    if (Free(x, y) && (!plan.landing || (*plan.landing)[At(x, y)] >= MAP0_AREA_0))
+                        tiles.push_back(At(x, y));
+            if (tiles.empty())
+                continue;
+            int t = tiles[dice.Below(int(tiles.size()))];
+            p1[t] = uint16_t(MAP1_STATIC + ROW_GOAL);
+            reserved[t] = true;
+            return;
+        }
     }
 
     void Items() {

@@ -75,8 +75,8 @@ std::vector<uint8_t> BuildDemo(int map, const Floor& floor) {
         {4,  0,    0, 0  }, // a moment to look
         {7,  0,    0, -50}, // up to the door
         {1,  OPEN, 0, 0  },
-        {12, 0,    0, 0  }, // it slides open
-        {6,  0,    0, -45}, // through
+        {18, 0,    0, 0  }, // it slides open
+        {8,  0,    0, -45}, // through
     };
     // A fight: fire in bursts, turning to find the guards.
     for (int round = 0; round < 6; ++round) {

@@ -201,6 +201,7 @@ TEST_F(SampleSet, EveryFloorCanBePlayedThrough) {
                                            ? std::vector<int>{214, 196, 178, 197, 215, 179, 160}
                                            : std::vector<int>{125, 143, 142, 161, 107};
     std::set<int> placed;
+    int goal = -1;
     ASSERT_EQ(MapCount(), ByEdition(60, 21));
     for (int map = 0; map < MapCount(); ++map) {
         CA_CacheMap(map);
@@ -230,6 +231,18 @@ TEST_F(SampleSet, EveryFloorCanBePlayedThrough) {
             EXPECT_TRUE(boss) << "no way out";
         }
         EXPECT_EQ(floor.SwitchReached(floor.Reach(2, true), true), SecretExitExpected(map));
+        if constexpr (isSecondEdition) {
+            // The goal item stands where the final floor has open floor, for the player arrives
+            // there where the item stood.
+            for (int tile : floor.Find(23 + 51)) {
+                EXPECT_TRUE(all[tile]) << "the goal item";
+                goal = tile;
+            }
+            if (map == 20) {
+                ASSERT_GE(goal, 0);
+                EXPECT_GE(floor.walls[goal], 107);
+            }
+        }
     }
     for (int code : bossCodes)
         EXPECT_TRUE(placed.count(code)) << "boss " << code << " appears nowhere";
