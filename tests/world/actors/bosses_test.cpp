@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "base/build_settings.h"
 #include "world/actors/actor_floor.h"
 #include "world/actors/damage.h"
@@ -232,4 +235,58 @@ TEST(Bosses, ASpectreRisesOnlyWithThePlayerAwayAndRoomAroundIt) {
     EXPECT_EQ(spectre->curstate, &s_spectrewait1);
     EXPECT_EQ(spectre->flagset & (OF_TARGETABLE | OF_LURKING | OF_PASSABLE | OF_HOSTILE),
               OF_TARGETABLE | OF_LURKING);
+}
+
+TEST(Bosses, EachBossAttacksWithItsOwnVolleyAndGoesBackToTheChase) {
+    struct Case {
+        const char* name;
+        void (*spawn)(int, int);
+        const statestruct* shoot;
+        objkind_t projectile; // KIND_NONE: hit-scan shots only
+        int fewest;           // projectiles made
+        int most;
+    };
+    std::vector<Case> cases;
+    if constexpr (isFirstEdition)
+        cases = {
+            {"boss",      SpawnBoss,       &s_bossshoot1,     KIND_NONE,   0, 0},
+            {"Brenwyth",  SpawnBrenwyth,   &s_brenwythshoot1, KIND_NONE,   0, 0},
+            {"Morvix",    SpawnMorvixs,    &s_morvixshoot1,   KIND_NEEDLE, 1, 1},
+            {"Tazmer",    SpawnTazmer,     &s_tazmershoot1,   KIND_ROCKET, 1, 1},
+            {"fat boss",  SpawnFat,        &s_fatshoot1,      KIND_ROCKET, 1, 1},
+            {"fake boss", SpawnFakeVarkul, &s_fakeshoot1,     KIND_FIRE,   8, 8},
+            {"armour",    SpawnVarkul,     &s_mechashoot1,    KIND_NONE,   0, 0}
+        };
+    else
+        cases = {
+            {"Korrig",     SpawnKorrig, &s_korrigshoot1, KIND_NONE,    0, 0},
+            {"uber boss",  SpawnUber,   &s_ubershoot1,   KIND_NONE,    0, 0},
+            {"Dravo",      SpawnDravo,  &s_dravoshoot1,  KIND_ROCKET,  1, 1},
+            {"death boss", SpawnDeath,  &s_deathshoot1,  KIND_HROCKET, 2, 2},
+            {"angel",      SpawnAngel,  &s_angelshoot1,  KIND_SPARK,   1, 3}
+        };
+    for (const Case& c : cases) {
+        LoadActorFloor({"##################################", "#>...............................#",
+                        "##################################"});
+        c.spawn(32, 1);
+        objstruct* boss = newobj;
+        FirstSighting(boss);
+        const statestruct* chase = boss->curstate;
+        NewState(boss, c.shoot);
+        boss->awake = 1;
+        std::set<objstruct*> made;
+        int frames = 0;
+        tics = 1;
+        // Back in the chase: its first state, or the one after it when an exit routine chose it.
+        while (boss->curstate != chase && boss->curstate != chase->nextstate) {
+            RunActors(1);
+            gamestate.healthpct = 100;
+            for (objstruct* actor = player->nextobj; actor; actor = actor->nextobj)
+                if (actor->kind == c.projectile)
+                    made.insert(actor);
+            ASSERT_LT(++frames, 1000) << c.name;
+        }
+        EXPECT_GE(static_cast<int>(made.size()), c.fewest) << c.name;
+        EXPECT_LE(static_cast<int>(made.size()), c.most) << c.name;
+    }
 }
