@@ -4,6 +4,7 @@
 
 #include "support/quit_message.h"
 #include "world/actors/actor_floor.h"
+#include "world/actors/damage.h"
 #include "world/actors/sight.h"
 #include "world/actors/spawning.h"
 #include "world/actors/state_tables.h"
@@ -137,4 +138,35 @@ TEST(Behaviours, APatrolFollowsTheArrowsAndStopsWhereItsWayIsShut) {
     EXPECT_EQ(guard->heading, HD_NONE); // turned north at the arrow, into the wall beyond row 1
     EXPECT_EQ(guard->cellx, 6);
     EXPECT_EQ(guard->celly, 1);
+}
+
+TEST(Behaviours, AGuardHearsAShotChasesFiresAndDiesIntoACorpse) {
+    LoadActorFloor({"############", "#>.......g.#", "#..........#", "############"},
+                   {Placed('g', mapcode::GUARD_STAND + 0)}); // faces east, away from the player
+    objstruct* guard = ActorOn(9, 1);
+    ASSERT_NE(guard, nullptr);
+    tics = 1;
+    madenoise = true;
+    RunActors(1);
+    madenoise = false;
+    EXPECT_GT(guard->aux2, 0); // heard it, reacting
+    int frames = 0;
+    while (!(guard->flagset & OF_HOSTILE)) {
+        RunActors(1);
+        ASSERT_LT(++frames, 100);
+    }
+    EXPECT_EQ(guard->pace, 512 * 3);
+    frames = 0;
+    while (gamestate.healthpct == 100) {
+        RunActors(1);
+        ASSERT_LT(++frames, 2000);
+    }
+    EXPECT_LT(guard->cellx, 9); // it came closer on the way
+    DamageActor(guard, 100);
+    EXPECT_EQ(guard->curstate, &s_grddie1);
+    RunActors(3 * 15);
+    EXPECT_EQ(guard->curstate, &s_grddie4);
+    RunActors(50);
+    EXPECT_EQ(guard->curstate, &s_grddie4); // and stays there
+    EXPECT_EQ(gamestate.killsgot, 1);
 }

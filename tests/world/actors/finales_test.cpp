@@ -105,3 +105,23 @@ TEST(Finales, AFinalBossDiesAgainSeenFromWhereThePlayerStoodAndThenTheEpisodeEnd
     EXPECT_EQ(playstate, PS_WON);
     CloseDataSet();
 }
+
+TEST(Finales, TheAngelsDeathPlaysOutAndWinsTheGame) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "the second edition's angel";
+    LoadActorFloor({"#####", "#>..#", "#####"});
+    SpawnAngel(3, 1);
+    objstruct* angel = newobj;
+    KillActor(angel);
+    playstate = PS_PLAYING;
+    tics = 1;
+    int frames = 0;
+    while (playstate == PS_PLAYING) {
+        RunActors(1);
+        ASSERT_LT(++frames, 1000);
+    }
+    EXPECT_EQ(angel->curstate, &s_angeldie9);
+    // The death frames, the last one's 130 tics included; without digitized sound the cry's frame
+    // keeps its tic.
+    EXPECT_EQ(frames, 1 + 1 + 7 * 10 + 130);
+}
