@@ -2,10 +2,10 @@
 // position, or heard the same everywhere (the bosses' cries).
 #pragma once
 
+#include "sound/sound_names.h"
 #include "world/actors/actor.h"
 
-// Sound numbers as the edition's tables give them.
-using actorsound = int;
+using actorsound = soundnames;
 
 void PlaySoundAtActor(actorsound sound, const objstruct* actor);
 void PlaySoundEverywhere(actorsound sound);

@@ -49,19 +49,17 @@ struct GunRule {
     actorsound sound;
 };
 
-constexpr actorsound GUNSHOT = 58; // every kind the table does not name
-
 // clang-format off
 constexpr GunRule gunRules[] = {
     // editions        kind            sound
-    {Editions::Both,   KIND_SS,        60},
-    {Editions::First,  KIND_BOSS,      59},
-    {Editions::First,  KIND_MECHA,     59},
-    {Editions::First,  KIND_VARKUL,    59},
-    {Editions::First,  KIND_MORVIX,    8},
-    {Editions::First,  KIND_FAKE,      69},
-    {Editions::First,  KIND_TAZMER,    85},
-    {Editions::First,  KIND_FAT,       85},
+    {Editions::Both,   KIND_SS,        SND_SSSHOT},
+    {Editions::First,  KIND_BOSS,      SND_BOSSSHOT},
+    {Editions::First,  KIND_MECHA,     SND_BOSSSHOT},
+    {Editions::First,  KIND_VARKUL,    SND_BOSSSHOT},
+    {Editions::First,  KIND_MORVIX,    SND_NEEDLE},
+    {Editions::First,  KIND_FAKE,      SND_FLAME},
+    {Editions::First,  KIND_TAZMER,    SND_ROCKETLAUNCH},
+    {Editions::First,  KIND_FAT,       SND_ROCKETLAUNCH},
 };
 // clang-format on
 constexpr auto gunByKind = IndexByKind(gunRules);
@@ -70,7 +68,6 @@ constexpr int SURE_SHOT = 300;             // beats every random number
 constexpr fixed POINT_BLANK = 0x14000;     // nearer than this on both axes, a soldier fires at once
 constexpr fixed DEMO_POINT_BLANK = 0x4000; // demos tested the step left instead
 constexpr fixed RUNSPEED = 6000;           // the player's movement that counts as running
-constexpr actorsound DOG_BITE = 68;
 constexpr fixed BITE_REACH = 0x20000;
 constexpr int BITE_CHANCE = 180;
 constexpr fixed JUMP_REACH = 0x10000;
@@ -142,11 +139,11 @@ void T_Shoot(objstruct* actor) {
             TakeDamage(ShotDamage(distance), actor);
     }
     const GunRule* gun = RuleFor(gunByKind, actor->kind);
-    PlaySoundAtActor(gun ? gun->sound : GUNSHOT, actor);
+    PlaySoundAtActor(gun ? gun->sound : SND_ENEMYSHOT, actor); // every kind not named
 }
 
 void T_Bite(objstruct* dog) {
-    PlaySoundAtActor(DOG_BITE, dog);
+    PlaySoundAtActor(SND_DOGBITE, dog);
     if (std::abs(player->posx - dog->posx) <= BITE_REACH &&
         std::abs(player->posy - dog->posy) <= BITE_REACH && US_RndT() < BITE_CHANCE)
         TakeDamage(US_RndT() >> 4, dog);

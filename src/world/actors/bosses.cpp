@@ -92,12 +92,12 @@ struct LaunchRule {
 // clang-format off
 constexpr LaunchRule launchRules[] = {
     // editions        launcher      projectile     sound
-    {Editions::Second, KIND_ANGEL,   KIND_SPARK,    69},
-    {Editions::Second, KIND_DEATH,   KIND_HROCKET,  78},
+    {Editions::Second, KIND_ANGEL,   KIND_SPARK,    SND_FLAME},
+    {Editions::Second, KIND_DEATH,   KIND_HROCKET,  SND_DEATHLAUNCH},
 };
 // clang-format on
 constexpr auto launchByKind = IndexByKind(launchRules);
-constexpr LaunchRule otherLauncher = {Editions::Both, KIND_NONE, KIND_ROCKET, 8};
+constexpr LaunchRule otherLauncher = {Editions::Both, KIND_NONE, KIND_ROCKET, SND_DRAVOLAUNCH};
 
 constexpr int DEATH_SPREAD = 4; // degrees either side of the aim of the death boss's two rockets
 
@@ -124,10 +124,10 @@ bool ProjectileHitsWall(const objstruct* projectile) {
 
 void Explode(objstruct* projectile) {
     if (projectile->kind == KIND_ROCKET) {
-        PlaySoundAtActor(ByEdition(86, 1), projectile);
+        PlaySoundAtActor(SND_ROCKETBLAST, projectile);
         projectile->curstate = &s_boom1;
     } else if (isSecondEdition && projectile->kind == KIND_HROCKET) {
-        PlaySoundAtActor(1, projectile);
+        PlaySoundAtActor(SND_ROCKETBLAST, projectile);
         projectile->curstate = &s_hboom1;
     } else {
         projectile->curstate = nullptr;
@@ -212,15 +212,15 @@ void T_FakeFire(objstruct* fake) {
         NewState(fake, &s_fakechase1);
         return;
     }
-    Launch(fake, KIND_FIRE, AimAtPlayer(fake, true), 69);
+    Launch(fake, KIND_FIRE, AimAtPlayer(fake, true), SND_FLAME);
 }
 
 void T_TazmerThrow(objstruct* boss) {
-    Launch(boss, KIND_ROCKET, AimAtPlayer(boss, true), 85);
+    Launch(boss, KIND_ROCKET, AimAtPlayer(boss, true), SND_ROCKETLAUNCH);
 }
 
 void T_MorvixThrow(objstruct* boss) {
-    Launch(boss, KIND_NEEDLE, AimAtPlayer(boss, true), 8);
+    Launch(boss, KIND_NEEDLE, AimAtPlayer(boss, true), SND_NEEDLE);
 }
 
 void T_Launch(objstruct* boss) {
@@ -293,15 +293,15 @@ void A_VarkulMorph(objstruct* armour) {
 
 void A_MechaSound(objstruct* armour) {
     if (AreaConnected(armour->area))
-        PlaySoundAtActor(70, armour);
+        PlaySoundAtActor(SND_MECHASTEP, armour);
 }
 
 void A_Slurpie(objstruct*) {
-    PlaySoundEverywhere(61);
+    PlaySoundEverywhere(SND_SCRAPS);
 }
 
 void A_Breathing(objstruct*) {
-    PlaySoundEverywhere(80);
+    PlaySoundEverywhere(SND_ANGELBREATH);
 }
 
 void T_UShoot(objstruct* uber) {

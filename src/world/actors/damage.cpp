@@ -10,6 +10,7 @@
 #include "world/play_state.h"
 #include "world/player/game_state.h"
 
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -103,32 +104,27 @@ struct CryRule {
 
 // clang-format off
 constexpr CryRule cryRules[] = {
-    // editions        kind            sound  positional
-    {Editions::Both,   KIND_OFFICER,   67,    true},
-    {Editions::Both,   KIND_SS,        56,    true},
-    {Editions::Both,   KIND_DOG,       10,    true},
-    {Editions::Both,   KIND_MUTANT,    52,    true},
-    {Editions::First,  KIND_BOSS,      50,    false},
-    {Editions::First,  KIND_MORVIX,    63,    false},
-    {Editions::First,  KIND_FAKE,      65,    false},
-    {Editions::First,  KIND_MECHA,     57,    false},
-    {Editions::First,  KIND_VARKUL,    54,    false},
-    {Editions::First,  KIND_BRENWYTH,  83,    false},
-    {Editions::First,  KIND_TAZMER,    79,    false},
-    {Editions::First,  KIND_FAT,       84,    false},
-    {Editions::Second, KIND_ANGEL,     77,    false},
-    {Editions::Second, KIND_KORRIG,    71,    false},
-    {Editions::Second, KIND_UBER,      74,    false},
-    {Editions::Second, KIND_DRAVO,     73,    false},
-    {Editions::Second, KIND_DEATH,     76,    false},
+    // editions        kind            sound               positional
+    {Editions::Both,   KIND_OFFICER,   SND_OFFICERDEATH,   true},
+    {Editions::Both,   KIND_SS,        SND_SSDEATH,        true},
+    {Editions::Both,   KIND_DOG,       SND_DOGDEATH,       true},
+    {Editions::Both,   KIND_MUTANT,    SND_MUTANTDEATH,    true},
+    {Editions::First,  KIND_BOSS,      SND_BOSSDEATH,      false},
+    {Editions::First,  KIND_MORVIX,    SND_MORVIXDEATH,    false},
+    {Editions::First,  KIND_FAKE,      SND_FAKEDEATH,      false},
+    {Editions::First,  KIND_MECHA,     SND_MECHADEATH,     false},
+    {Editions::First,  KIND_VARKUL,    SND_VARKULDEATH,    false},
+    {Editions::First,  KIND_BRENWYTH,  SND_BRENWYTHDEATH,  false},
+    {Editions::First,  KIND_TAZMER,    SND_TAZMERDEATH,    false},
+    {Editions::First,  KIND_FAT,       SND_FATDEATH,       false},
+    {Editions::Second, KIND_ANGEL,     SND_ANGELDEATH,     false},
+    {Editions::Second, KIND_KORRIG,    SND_KORRIGDEATH,    false},
+    {Editions::Second, KIND_UBER,      SND_UBERDEATH,      false},
+    {Editions::Second, KIND_DRAVO,     SND_DRAVODEATH,     false},
+    {Editions::Second, KIND_DEATH,     SND_DEATHDEATH,     false},
 };
 // clang-format on
 constexpr auto cryByKind = IndexByKind(cryRules);
-
-constexpr std::array<actorsound, 8> guardCries =
-    ByEdition(std::array<actorsound, 8>{29, 22, 25, 73, 74, 76, 77, 78},
-              std::array<actorsound, 8>{29, 22, 25, 50, 53, 54, 55, 63});
-constexpr actorsound RARE_CRY = ByEdition(75, 57);
 
 bool OnSecretFloor() {
     if constexpr (isFirstEdition)
@@ -182,11 +178,11 @@ void KillActor(objstruct* actor) {
 
 void A_DeathScream(objstruct* actor) {
     if (OnSecretFloor() && US_RndT() == 0 && IsSoldierOrDog(actor->kind)) {
-        PlaySoundAtActor(RARE_CRY, actor);
+        PlaySoundAtActor(SND_RARECRY, actor);
         return;
     }
     if (actor->kind == KIND_GUARD) {
-        PlaySoundAtActor(guardCries[US_RndT() % guardCries.size()], actor);
+        PlaySoundAtActor(guardDeathCries[US_RndT() % std::size(guardDeathCries)], actor);
         return;
     }
     if (const CryRule* cry = RuleFor(cryByKind, actor->kind)) {

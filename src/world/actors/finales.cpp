@@ -119,7 +119,6 @@ constexpr fixed RUNNER_SPEED = 2048;
 constexpr fixed RUNNER_JUMP_SPEED = 680;
 constexpr int16_t RUNNER_TILES = 6; // tile centres before the jump, the first south of the exit
 constexpr int MAP1_ARROW = 90;
-constexpr actorsound RUNNER_YELL = 72;
 
 } // namespace
 
@@ -181,7 +180,7 @@ void T_BraskJump(objstruct* runner) {
 }
 
 void T_BraskYell(objstruct* runner) {
-    PlaySoundAtActor(RUNNER_YELL, runner);
+    PlaySoundAtActor(SND_BRASKYELL, runner);
 }
 
 void T_BraskDone(objstruct*) {

@@ -66,7 +66,7 @@ bool AxisClear(int32_t from, int32_t to, int t1, int t2, int32_t other1, int32_t
 struct SightingRule {
     Editions editions;
     objkind_t kind;
-    actorsound sound; // 0: none
+    actorsound sound;
     bool positional;
     const statestruct* chase;
     int paceFactor;  // multiplies the spawn speed, or
@@ -75,26 +75,26 @@ struct SightingRule {
 
 // clang-format off
 constexpr SightingRule sightingRules[] = {
-    // editions        kind            sound positional chase              factor value
-    {Editions::Both,   KIND_GUARD,     21,   true,      &s_grdchase1,      3,     0},
-    {Editions::Both,   KIND_OFFICER,   66,   true,      &s_ofcchase1,      5,     0},
-    {Editions::Both,   KIND_SS,        51,   true,      &s_sschase1,       4,     0},
-    {Editions::Both,   KIND_DOG,       41,   true,      &s_dogchase1,      2,     0},
-    {Editions::Both,   KIND_MUTANT,    0,    false,     &s_mutchase1,      3,     0},
-    {Editions::First,  KIND_BOSS,      55,   false,     &s_bosschase1,     0,     1536},
-    {Editions::First,  KIND_MORVIX,    64,   false,     &s_morvixchase1,   3,     0},
-    {Editions::First,  KIND_FAKE,      62,   false,     &s_fakechase1,     3,     0},
-    {Editions::First,  KIND_MECHA,     53,   false,     &s_mechachase1,    3,     0},
-    {Editions::First,  KIND_VARKUL,    53,   false,     &s_varkulchase1,   5,     0},
-    {Editions::First,  KIND_BRENWYTH,  82,   false,     &s_brenwythchase1, 3,     0},
-    {Editions::First,  KIND_TAZMER,    80,   false,     &s_tazmerchase1,   3,     0},
-    {Editions::First,  KIND_FAT,       81,   false,     &s_fatchase1,      3,     0},
-    {Editions::Second, KIND_SPECTRE,   3,    false,     &s_spectrechase1,  0,     800},
-    {Editions::Second, KIND_ANGEL,     65,   false,     &s_angelchase1,    0,     1536},
-    {Editions::Second, KIND_KORRIG,    70,   false,     &s_korrigchase1,   0,     1536},
-    {Editions::Second, KIND_UBER,      0,    false,     &s_uberchase1,     0,     3000},
-    {Editions::Second, KIND_DRAVO,     72,   false,     &s_dravochase1,    0,     2048},
-    {Editions::Second, KIND_DEATH,     75,   false,     &s_deathchase1,    0,     2048},
+    // editions        kind            sound               positional chase              factor value
+    {Editions::Both,   KIND_GUARD,     SND_GUARDALERT,     true,      &s_grdchase1,      3,     0},
+    {Editions::Both,   KIND_OFFICER,   SND_OFFICERALERT,   true,      &s_ofcchase1,      5,     0},
+    {Editions::Both,   KIND_SS,        SND_SSALERT,        true,      &s_sschase1,       4,     0},
+    {Editions::Both,   KIND_DOG,       SND_DOGALERT,       true,      &s_dogchase1,      2,     0},
+    {Editions::Both,   KIND_MUTANT,    SND_NONE,           false,     &s_mutchase1,      3,     0},
+    {Editions::First,  KIND_BOSS,      SND_BOSSALERT,      false,     &s_bosschase1,     0,     1536},
+    {Editions::First,  KIND_MORVIX,    SND_MORVIXALERT,    false,     &s_morvixchase1,   3,     0},
+    {Editions::First,  KIND_FAKE,      SND_FAKEALERT,      false,     &s_fakechase1,     3,     0},
+    {Editions::First,  KIND_MECHA,     SND_MECHAALERT,     false,     &s_mechachase1,    3,     0},
+    {Editions::First,  KIND_VARKUL,    SND_MECHAALERT,     false,     &s_varkulchase1,   5,     0},
+    {Editions::First,  KIND_BRENWYTH,  SND_BRENWYTHALERT,  false,     &s_brenwythchase1, 3,     0},
+    {Editions::First,  KIND_TAZMER,    SND_TAZMERALERT,    false,     &s_tazmerchase1,   3,     0},
+    {Editions::First,  KIND_FAT,       SND_FATALERT,       false,     &s_fatchase1,      3,     0},
+    {Editions::Second, KIND_SPECTRE,   SND_SPECTREALERT,   false,     &s_spectrechase1,  0,     800},
+    {Editions::Second, KIND_ANGEL,     SND_ANGELALERT,     false,     &s_angelchase1,    0,     1536},
+    {Editions::Second, KIND_KORRIG,    SND_KORRIGALERT,    false,     &s_korrigchase1,   0,     1536},
+    {Editions::Second, KIND_UBER,      SND_NONE,           false,     &s_uberchase1,     0,     3000},
+    {Editions::Second, KIND_DRAVO,     SND_DRAVOALERT,     false,     &s_dravochase1,    0,     2048},
+    {Editions::Second, KIND_DEATH,     SND_DEATHALERT,     false,     &s_deathchase1,    0,     2048},
 };
 // clang-format on
 constexpr auto sightingByKind = IndexByKind(sightingRules);
@@ -212,9 +212,9 @@ void T_Stand(objstruct* actor) {
 
 void FirstSighting(objstruct* actor) {
     if (const SightingRule* rule = RuleFor(sightingByKind, actor->kind)) {
-        if (rule->sound && rule->positional)
+        if (rule->sound != SND_NONE && rule->positional)
             PlaySoundAtActor(rule->sound, actor);
-        else if (rule->sound)
+        else if (rule->sound != SND_NONE)
             PlaySoundEverywhere(rule->sound);
         NewState(actor, rule->chase);
         actor->pace = rule->paceFactor ? actor->pace * rule->paceFactor : rule->paceValue;
