@@ -1,0 +1,3 @@
+#include "shell/screens/level_ratios.h"
+
+std::array<levelratiostruct, LEVELRATIOCOUNT> LevelRatios{};

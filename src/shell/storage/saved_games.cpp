@@ -1,0 +1,586 @@
+#include "shell/storage/saved_games.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "base/build_settings.h"
+#include "base/bytes.h"
+#include "engine/data/graphics_chunks.h"
+#include "engine/data/maps.h"
+#include "engine/input/ack.h"
+#include "engine/input/input.h"
+#include "engine/video/drawing.h"
+#include "engine/video/video_mode.h"
+#include "shell/menus/message_boxes.h"
+#include "shell/screens/level_ratios.h"
+#include "world/actors/actor.h"
+#include "world/actors/state_sequence.h"
+#include "world/level/doors.h"
+#include "world/level/floor_music.h"
+#include "world/level/grids.h"
+#include "world/level/level_setup.h"
+#include "world/level/push_wall.h"
+#include "world/level/statics.h"
+#include "world/play_state.h"
+#include "world/player/game_state.h"
+#include "world/player/player_movement.h"
+
+namespace {
+
+constexpr int ACTOR_RECORD_BYTES = 73;
+constexpr int32_t END_OF_ACTORS = -1;
+constexpr uint16_t ACTOR_REFERENCE = 0x8000;
+constexpr int STATE_STEP = 17; // a state reference counts places in the state sequence by 17
+
+constexpr int PIC_FIRSTDISK = PIC_DISK1;
+
+// The plane-1 code of a push-wall marker, and the plane-0 codes of areas.
+constexpr uint16_t PUSHWALL_MARKER = 98;
+constexpr uint16_t FIRST_AREA_CODE = MAP0_AREA;
+constexpr uint16_t LAST_AREA_CODE = MAP0_AREA + 59;
+
+constexpr int FIRST_EDITION_EPISODES = 6;
+constexpr int FLOORS_PER_EPISODE = ByEdition(10, 21);
+constexpr int MAPS_PER_EPISODE = 10;
+
+constexpr int16_t WORST_SKILL = 3;
+constexpr int32_t LAST_WEAPON = WPN_RAPIDGUN;
+constexpr int32_t LAST_KIND = KIND_SPARK;
+constexpr int32_t LAST_ITEM = ITEM_DRUNVALD;
+constexpr int32_t LAST_LOCK = LOCK_ELEVATOR;
+constexpr int32_t LAST_MOTION = DM_SHUTTING;
+constexpr int32_t LAST_ANGLE = 359;
+
+constexpr const char* CORRUPTED = "Your Save Game file is,\nshall we say, \"corrupted\".\n"
+                                  "But I'll let you go on and\nplay anyway....";
+constexpr const char* REFUSED = "This saved game cannot be\nloaded: the file is damaged\n"
+                                "or from another game.";
+
+// The penalties of a game whose checksum does not match.
+constexpr int16_t PENALTY_LIVES = 1;
+constexpr int16_t PENALTY_AMMO = 8;
+
+int diskFrame = 0;
+
+// The player's states as saved games number them; the boss replay's camera, outside every other
+// table, comes third so that a game saved during the replay goes back into it.
+const std::array<const statestruct*, 3> playerStates = {&s_player, &s_attack, &s_deathcam};
+
+int32_t PlayerStateReference(const statestruct* state) {
+    for (size_t i = 0; i < playerStates.size(); ++i)
+        if (playerStates[i] == state && (i < 2 || isFirstEdition))
+            return static_cast<int32_t>(STATE_STEP * i);
+    return 0;
+}
+
+const statestruct* PlayerStateFromReference(int32_t reference) {
+    size_t count = isFirstEdition ? 3 : 2;
+    if (reference < 0 || reference % STATE_STEP != 0 || reference / STATE_STEP >= int32_t(count))
+        return nullptr;
+    return playerStates[reference / STATE_STEP];
+}
+
+// An actor's record as stored. The list links carry no meaning in a file.
+template <class IO> void ActorFields(IO& io, objstruct& ob, int32_t& state) {
+    io(ob.awake), io(ob.ticsleft), io(ob.kind), io(state), io(ob.flagset), io(ob.stepleft);
+    io(ob.heading), io(ob.posx), io(ob.posy), io(ob.cellx), io(ob.celly), io(ob.area);
+    io(ob.projx), io(ob.projheight), io(ob.depth), io(ob.lateral), io(ob.angledeg);
+    io(ob.lifepoints), io(ob.pace), io(ob.aux1), io(ob.aux2), io(ob.outofsight);
+}
+constexpr int ACTOR_LINK_BYTES = 8;
+
+template <class IO> void StaticFields(IO& io, statstruct& s, int32_t& spot) {
+    io(s.cellx), io(s.celly), io(s.sprite), io(spot), io(s.flagset), io(s.itemkind);
+}
+
+template <class IO> void DoorFields(IO& io, doorobjstruct& d) {
+    io(d.cellx), io(d.celly), io(d.isvertical), io(d.lockkind), io(d.motion), io(d.opentics);
+}
+
+// Writes a file's bytes and carries the checksum over the blocks that it guards.
+class SaveWriter {
+public:
+    template <class Write> void Guarded(Write write) {
+        size_t start = out.Size();
+        write(out);
+        checksum = DoChecksum(std::span(out.Bytes()).subspan(start), checksum);
+    }
+    template <class Write> void Unguarded(Write write) { write(out); }
+
+    ByteWriter out;
+    int32_t checksum = 0;
+};
+
+// Reads a file's bytes and carries the checksum in the same way.
+class LoadReader {
+public:
+    explicit LoadReader(std::span<const uint8_t> bytes) : in(bytes), all(bytes) {}
+    template <class Read> void Guarded(Read read) {
+        size_t start = in.Position();
+        read(in);
+        if (!in.Failed())
+            checksum = DoChecksum(all.subspan(start, in.Position() - start), checksum);
+    }
+    template <class Read> void Unguarded(Read read) { read(in); }
+
+    ByteReader in;
+    std::span<const uint8_t> all;
+    int32_t checksum = 0;
+};
+
+// A saved game as read, whole and checked, before it is put in place.
+struct SavedActor {
+    objstruct record{};
+    const statestruct* state = nullptr;
+};
+
+struct SavedStatic {
+    statstruct record{};
+    int32_t spot = 0;
+};
+
+struct SavedGame {
+    gamestatestruct game{};
+    std::array<levelratiostruct, LEVELRATIOCOUNT> ratios{};
+    std::array<uint8_t, MAPAREA> tiles{};
+    std::array<uint16_t, MAPAREA> actorcodes{};
+    std::array<uint8_t, NUMAREAS * NUMAREAS> connections{};
+    std::array<uint8_t, NUMAREAS> reached{};
+    std::vector<SavedActor> actors; // the player first
+    uint16_t staticcount = 0;
+    std::array<SavedStatic, MAXSTATS> statics{};
+    std::array<uint16_t, MAXDOORS> doorpositions{};
+    std::array<doorobjstruct, MAXDOORS> doors{};
+    uint16_t pwallstate = 0;
+    uint8_t pwalltile = 0;
+    uint16_t pwallx = 0;
+    uint16_t pwally = 0;
+    uint8_t pwalldir = 0;
+    uint16_t pwallpos = 0;
+    int32_t storedChecksum = 0;
+    int32_t musicoffset = 0;
+    int32_t computedChecksum = 0;
+};
+
+// ---- Saving ----
+
+// Where each live actor stands in the list: the number that the loaded game gives its record.
+std::unordered_map<const objstruct*, uint16_t> ListPlaces() {
+    std::unordered_map<const objstruct*, uint16_t> places;
+    uint16_t place = 0;
+    for (const objstruct* ob = player; ob; ob = ob->nextobj)
+        places[ob] = place++;
+    return places;
+}
+
+uint16_t ActorCode(actorcell cell, const std::unordered_map<const objstruct*, uint16_t>& places) {
+    if (!cell.HasActor())
+        return cell.Code();
+    auto found = places.find(cell.Actor());
+    return found == places.end() ? AT_EMPTY
+                                 : static_cast<uint16_t>(ACTOR_REFERENCE | found->second);
+}
+
+void WriteActor(SaveWriter& save, objstruct ob, int32_t state) {
+    save.Unguarded([&](ByteWriter& out) {
+        ActorFields(out, ob, state);
+        out.Zeros(ACTOR_LINK_BYTES);
+    });
+}
+
+// The end of the actors: a mark over the bytes of the record written before it.
+void WriteEndOfActors(SaveWriter& save) {
+    std::vector<uint8_t> last(save.out.Bytes().end() - ACTOR_RECORD_BYTES, save.out.Bytes().end());
+    save.out.I32(END_OF_ACTORS);
+    save.out.Append(std::span(last).subspan(4));
+}
+
+int32_t EnemyStateReference(const statestruct* state) {
+    return SavedStateNumber(state).value_or(0);
+}
+
+int32_t SpotReference(const statstruct& s) {
+    if (s.spotptr)
+        return static_cast<int32_t>(s.spotptr - spotvis.Data());
+    return s.cellx * MAPSIZE + s.celly;
+}
+
+std::vector<uint8_t> SavedBytes(int x, int y) {
+    SaveWriter save;
+    DiskFlopAnim(x, y);
+    save.Guarded([](ByteWriter& out) { Fields(out, gamestate); });
+    DiskFlopAnim(x, y);
+    save.Guarded([](ByteWriter& out) {
+        for (auto& r : LevelRatios)
+            Fields(out, r);
+    });
+    DiskFlopAnim(x, y);
+    save.Guarded([](ByteWriter& out) { out.Append(std::span(tilemap.Data(), MAPAREA)); });
+
+    DiskFlopAnim(x, y);
+    auto places = ListPlaces();
+    for (int cx = 0; cx < MAPSIZE; ++cx)
+        for (int cy = 0; cy < MAPSIZE; ++cy)
+            save.Guarded([&](ByteWriter& out) { out.U16(ActorCode(actorat[cx][cy], places)); });
+
+    save.Unguarded([](ByteWriter& out) {
+        for (const auto& row : areaconnect)
+            out.Append(row);
+        out.Append(areabyplayer);
+    });
+
+    DiskFlopAnim(x, y);
+    WriteActor(save, *player, PlayerStateReference(player->curstate));
+    DiskFlopAnim(x, y);
+    for (objstruct* ob = player->nextobj; ob; ob = ob->nextobj)
+        WriteActor(save, *ob, EnemyStateReference(ob->curstate));
+    DiskFlopAnim(x, y);
+    WriteEndOfActors(save);
+    DiskFlopAnim(x, y);
+
+    auto staticcount = static_cast<uint16_t>(laststatobj - statobjlist.data());
+    save.Guarded([&](ByteWriter& out) { out.U16(staticcount); });
+    DiskFlopAnim(x, y);
+    for (statstruct s : statobjlist) {
+        int32_t spot = SpotReference(s);
+        save.Guarded([&](ByteWriter& out) { StaticFields(out, s, spot); });
+    }
+
+    DiskFlopAnim(x, y);
+    save.Guarded([](ByteWriter& out) { out(doorposition); });
+    DiskFlopAnim(x, y);
+    save.Guarded([](ByteWriter& out) {
+        for (auto& d : doorobjlist)
+            DoorFields(out, d);
+    });
+
+    DiskFlopAnim(x, y);
+    save.Guarded([](ByteWriter& out) { out.U16(pwallstate); });
+    save.Unguarded([](ByteWriter& out) { out.U8(pwalltile); });
+    save.Guarded([](ByteWriter& out) { out.U16(pwallx); });
+    save.Guarded([](ByteWriter& out) { out.U16(pwally); });
+    save.Unguarded([](ByteWriter& out) { out.U8(pwalldir); });
+    save.Guarded([](ByteWriter& out) { out.U16(pwallpos); });
+
+    save.out.I32(save.checksum);
+    save.out.I32(lastgamemusicoffset);
+    return save.out.Take();
+}
+
+// ---- Loading: reading and checking ----
+
+bool FloorExists(const gamestatestruct& g) {
+    int episodes = isFirstEdition ? FIRST_EDITION_EPISODES : 1;
+    if (g.episodenum < 0 || g.episodenum >= episodes)
+        return false;
+    if (g.floornum < 0 || g.floornum >= FLOORS_PER_EPISODE)
+        return false;
+    int map = g.floornum + MAPS_PER_EPISODE * g.episodenum;
+    return map < MAPCOUNT && mapheaderseg[map].has_value();
+}
+
+bool GameStateFits(const gamestatestruct& g) {
+    auto weapon = [](int32_t w) { return w >= WPN_KNIFE && w <= LAST_WEAPON; };
+    return g.skill >= 0 && g.skill <= WORST_SKILL && FloorExists(g) && weapon(g.topweapon) &&
+           weapon(g.curweapon) && weapon(g.pickedweapon);
+}
+
+// A door code of the grids names a door of the table.
+bool CodeFits(uint16_t code) {
+    if (code & ~0xFF)
+        return false;
+    return !(code & TM_DOORBIT) || (code & ~TM_DOORBIT) < MAXDOORS;
+}
+
+bool ActorFits(const objstruct& ob) {
+    constexpr fixed grid = MAPSIZE << TILESHIFT;
+    bool door = ob.stepleft >= 0 || -(ob.stepleft + 1) < MAXDOORS;
+    return ob.kind >= KIND_NONE && ob.kind <= LAST_KIND && ob.heading >= HD_EAST &&
+           ob.heading <= HD_NONE && ob.posx >= 0 && ob.posx < grid && ob.posy >= 0 &&
+           ob.posy < grid && ob.cellx < MAPSIZE && ob.celly < MAPSIZE && ob.angledeg >= 0 &&
+           ob.angledeg <= LAST_ANGLE && door;
+}
+
+std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool& ended) {
+    SavedActor actor;
+    int32_t reference = 0;
+    ActorFields(in, actor.record, reference);
+    in.Skip(ACTOR_LINK_BYTES);
+    ended = !isPlayer && actor.record.awake == END_OF_ACTORS;
+    if (in.Failed())
+        return std::nullopt;
+    if (ended)
+        return actor;
+    actor.state = isPlayer ? PlayerStateFromReference(reference) : StateFromSavedNumber(reference);
+    if (!actor.state || !ActorFits(actor.record))
+        return std::nullopt;
+    return actor;
+}
+
+bool ReadActors(ByteReader& in, SavedGame& saved) {
+    bool ended = false;
+    auto first = ReadActor(in, true, ended);
+    if (!first)
+        return false;
+    saved.actors.push_back(*first);
+    while (saved.actors.size() <= MAXACTORS) {
+        auto next = ReadActor(in, false, ended);
+        if (!next)
+            return false;
+        if (ended)
+            return true;
+        saved.actors.push_back(*next);
+    }
+    return false; // more actors than the pool holds
+}
+
+bool StaticFits(const SavedStatic& s, int index, int used) {
+    if (index >= used)
+        return true;
+    return s.record.cellx < MAPSIZE && s.record.celly < MAPSIZE && s.spot >= 0 &&
+           s.spot < MAPAREA && s.record.sprite >= -1 && s.record.itemkind <= LAST_ITEM;
+}
+
+bool DoorFits(const doorobjstruct& d) {
+    return d.cellx < MAPSIZE && d.celly < MAPSIZE && (d.isvertical == 0 || d.isvertical == 1) &&
+           d.lockkind <= LAST_LOCK && d.motion >= DM_OPEN && d.motion <= LAST_MOTION;
+}
+
+bool PushWallFits(const SavedGame& s) {
+    return s.pwalldir < 4 && (s.pwallstate == 0 || (s.pwallx < MAPSIZE && s.pwally < MAPSIZE));
+}
+
+bool ReferencesFit(const SavedGame& s) {
+    for (uint16_t code : s.actorcodes) {
+        if (code & ACTOR_REFERENCE) {
+            if ((code & ~ACTOR_REFERENCE) >= s.actors.size())
+                return false;
+        } else if (!CodeFits(code)) {
+            return false;
+        }
+    }
+    for (uint8_t tile : s.tiles)
+        if (!CodeFits(tile))
+            return false;
+    return true;
+}
+
+std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes) {
+    LoadReader load(bytes);
+    auto saved = std::make_optional<SavedGame>();
+    SavedGame& s = *saved;
+
+    load.Guarded([&](ByteReader& in) { Fields(in, s.game); });
+    load.Guarded([&](ByteReader& in) {
+        for (auto& r : s.ratios)
+            Fields(in, r);
+    });
+    load.Guarded([&](ByteReader& in) { in(s.tiles); });
+    for (uint16_t& code : s.actorcodes)
+        load.Guarded([&](ByteReader& in) { code = in.U16(); });
+    load.Unguarded([&](ByteReader& in) {
+        in(s.connections);
+        in(s.reached);
+    });
+    if (load.in.Failed() || !GameStateFits(s.game) || !ReadActors(load.in, s))
+        return std::nullopt;
+
+    load.Guarded([&](ByteReader& in) { s.staticcount = in.U16(); });
+    for (auto& st : s.statics)
+        load.Guarded([&](ByteReader& in) { StaticFields(in, st.record, st.spot); });
+    load.Guarded([&](ByteReader& in) { in(s.doorpositions); });
+    load.Guarded([&](ByteReader& in) {
+        for (auto& d : s.doors)
+            DoorFields(in, d);
+    });
+    load.Guarded([&](ByteReader& in) { s.pwallstate = in.U16(); });
+    load.Unguarded([&](ByteReader& in) { s.pwalltile = in.U8(); });
+    load.Guarded([&](ByteReader& in) { s.pwallx = in.U16(); });
+    load.Guarded([&](ByteReader& in) { s.pwally = in.U16(); });
+    load.Unguarded([&](ByteReader& in) { s.pwalldir = in.U8(); });
+    load.Guarded([&](ByteReader& in) { s.pwallpos = in.U16(); });
+    s.storedChecksum = load.in.I32();
+    s.musicoffset = load.in.I32();
+    s.computedChecksum = load.checksum;
+    if (load.in.Failed() || !load.in.AtEnd() || s.staticcount > MAXSTATS || !PushWallFits(s) ||
+        !ReferencesFit(s))
+        return std::nullopt;
+    for (int i = 0; i < MAXSTATS; ++i)
+        if (!StaticFits(s.statics[i], i, s.staticcount))
+            return std::nullopt;
+    for (const auto& d : s.doors)
+        if (!DoorFits(d))
+            return std::nullopt;
+    return saved;
+}
+
+std::vector<uint8_t> ReadRestOfFile(FILE* file) {
+    std::vector<uint8_t> bytes;
+    std::array<uint8_t, 4096> chunk;
+    size_t got = 0;
+    while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0)
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
+    return bytes;
+}
+
+// ---- Loading: putting the game in place ----
+
+void PutActorCodes(const SavedGame& s) {
+    for (int x = 0; x < MAPSIZE; ++x) {
+        for (int y = 0; y < MAPSIZE; ++y) {
+            uint16_t code = s.actorcodes[x * MAPSIZE + y];
+            actorat[x][y] = code & ACTOR_REFERENCE
+                                ? actorcell::Actor(&objlist[code & ~ACTOR_REFERENCE])
+                                : actorcell::Code(static_cast<uint8_t>(code));
+        }
+    }
+}
+
+// Copies the stored fields over a record, keeping its list links.
+void PutActor(objstruct& ob, const SavedActor& saved) {
+    objstruct* next = ob.nextobj;
+    objstruct* prev = ob.prevobj;
+    ob = saved.record;
+    ob.curstate = saved.state;
+    ob.nextobj = next;
+    ob.prevobj = prev;
+}
+
+void PutActors(const SavedGame& s, int x, int y) {
+    InitActorList();
+    DiskFlopAnim(x, y);
+    PutActor(*player, s.actors[0]);
+    for (size_t i = 1; i < s.actors.size(); ++i) {
+        DiskFlopAnim(x, y);
+        PutActor(*GetNewActor(), s.actors[i]);
+    }
+    DiskFlopAnim(x, y); // the end record
+}
+
+void PutStatics(const SavedGame& s) {
+    for (int i = 0; i < MAXSTATS; ++i) {
+        statobjlist[i] = s.statics[i].record;
+        statobjlist[i].spotptr = i < s.staticcount ? spotvis.Data() + s.statics[i].spot : nullptr;
+    }
+    laststatobj = statobjlist.data() + s.staticcount;
+}
+
+void PutPushWall(const SavedGame& s) {
+    pwallstate = s.pwallstate;
+    pwalltile = s.pwalltile;
+    pwallx = s.pwallx;
+    pwally = s.pwally;
+    pwalldir = s.pwalldir;
+    pwallpos = s.pwallpos;
+}
+
+bool IsAreaCode(uint16_t code) {
+    return code >= FIRST_AREA_CODE && code <= LAST_AREA_CODE;
+}
+
+// A push wall that has moved away leaves its marker cell without an area; it takes the area of
+// a neighbour (west over south over north over east). Cells beyond the grid offer none.
+void RepairPushWallFloors() {
+    for (int y = 0; y < MAPSIZE; ++y) {
+        for (int x = 0; x < MAPSIZE; ++x) {
+            if (MapWord(1, x, y) != PUSHWALL_MARKER || tilemap[x][y] != 0 ||
+                IsAreaCode(MapWord(0, x, y)))
+                continue;
+            uint16_t code = MapWord(0, x, y);
+            for (auto [dx, dy] : {
+                     std::pair{1,  0 },
+                     {0,  -1},
+                     {0,  1 },
+                     {-1, 0 }
+            }) {
+                if (InsideMap(x + dx, y + dy) && MapWord(0, x + dx, y + dy) >= FIRST_AREA_CODE)
+                    code = MapWord(0, x + dx, y + dy);
+            }
+            SetMapWord(0, x, y, code);
+            SetMapWord(1, x, y, 0);
+        }
+    }
+}
+
+void ApplyChecksumPenalties() {
+    Message(CORRUPTED);
+    IN_ClearKeysDown();
+    IN_Ack();
+    gamestate.startscore = gamestate.curscore = 0;
+    gamestate.livesleft = PENALTY_LIVES;
+    gamestate.topweapon = gamestate.curweapon = gamestate.pickedweapon = WPN_SIDEARM;
+    gamestate.ammocount = PENALTY_AMMO;
+}
+
+void PutSavedGame(const SavedGame& s, int x, int y) {
+    DiskFlopAnim(x, y);
+    gamestate = s.game;
+    DiskFlopAnim(x, y);
+    LevelRatios = s.ratios;
+    DiskFlopAnim(x, y);
+    SetupGameLevel();
+    DiskFlopAnim(x, y);
+
+    std::copy(s.tiles.begin(), s.tiles.end(), tilemap.Data());
+    DiskFlopAnim(x, y);
+    PutActorCodes(s);
+    for (int a = 0; a < NUMAREAS; ++a)
+        std::copy_n(s.connections.begin() + a * NUMAREAS, NUMAREAS, areaconnect[a].begin());
+    areabyplayer = s.reached;
+
+    PutActors(s, x, y);
+    DiskFlopAnim(x, y);
+    PutStatics(s);
+    DiskFlopAnim(x, y);
+    doorposition = s.doorpositions;
+    DiskFlopAnim(x, y);
+    doorobjlist = s.doors;
+    DiskFlopAnim(x, y);
+    PutPushWall(s);
+
+    if (gamestate.secretsgot)
+        RepairPushWallFloors();
+    Thrust(0, 0);
+    lastgamemusicoffset = s.musicoffset < 0 ? 0 : s.musicoffset;
+    if (s.storedChecksum != s.computedChecksum)
+        ApplyChecksumPenalties();
+}
+
+} // namespace
+
+int32_t DoChecksum(std::span<const uint8_t> block, int32_t checksum) {
+    auto sum = static_cast<uint32_t>(checksum);
+    for (size_t i = 0; i + 1 < block.size(); ++i)
+        sum += block[i] ^ block[i + 1];
+    return static_cast<int32_t>(sum);
+}
+
+void DiskFlopAnim(int x, int y) {
+    if (x == 0 && y == 0)
+        return;
+    VWB_DrawPic(x, y, PIC_FIRSTDISK + diskFrame);
+    VH_UpdateScreen();
+    diskFrame ^= 1;
+}
+
+bool SaveTheGame(FILE* file, int x, int y) {
+    std::vector<uint8_t> bytes = SavedBytes(x, y);
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
+bool LoadTheGame(FILE* file, int x, int y) {
+    std::vector<uint8_t> bytes = ReadRestOfFile(file);
+    std::optional<SavedGame> saved = ReadSavedGame(bytes);
+    if (!saved) {
+        loadedgame = false;
+        Message(REFUSED);
+        IN_ClearKeysDown();
+        IN_Ack();
+        return false;
+    }
+    PutSavedGame(*saved, x, y);
+    return true;
+}

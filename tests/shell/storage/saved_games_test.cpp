@@ -1,0 +1,330 @@
+#include "shell/storage/saved_games.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/build_settings.h"
+#include "base/trig.h"
+#include "engine/data/graphics_chunks.h"
+#include "engine/data/maps.h"
+#include "engine/input/input.h"
+#include "engine/video/video_mode.h"
+#include "engine/video/viewport.h"
+#include "shell/screens/level_ratios.h"
+#include "support/data_set.h"
+#include "support/floor.h"
+#include "support/scripted_events.h"
+#include "support/test_screen.h"
+#include "support/virtual_clock.h"
+#include "world/actors/actor.h"
+#include "world/actors/state_tables.h"
+#include "world/level/doors.h"
+#include "world/level/floor_music.h"
+#include "world/level/grids.h"
+#include "world/level/level_setup.h"
+#include "world/level/push_wall.h"
+#include "world/level/statics.h"
+#include "world/play_state.h"
+#include "world/player/game_state.h"
+
+namespace {
+
+constexpr uint16_t GUARD_STAND = 108;
+constexpr uint16_t LAMP = 26; // a static the map places
+
+// Offsets in the body that follows the slot's 32-byte name.
+constexpr size_t RATIOS = 71;
+constexpr size_t TILES = RATIOS + 16 * LEVELRATIOCOUNT;
+constexpr size_t ACTORCODES = TILES + 4096;
+constexpr size_t ACTORS = ACTORCODES + 8192 + 1369 + 37;
+constexpr size_t RECORD = 73;
+
+struct FileCloser {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+// A floor of three guards, a door and a push wall, written to the map files as map 0 and set up
+// from them as the game does.
+class SavedGames : public testing::Test {
+protected:
+    void SetUp() override {
+        scripted_events::Reset();
+        virtual_clock::Set(0);
+        OpenTestScreen(320, 200, 8);
+        IN_Startup();
+        DataSet set = SmallDataSet();
+        DrawFloorPlanes(
+            {
+                "##########", "#>..g.g..#", "#.g..L...#", "####|#####", "#........#", "#..P.....#",
+                "##########"
+        },
+            {.extra = {{'g', AreaCode(1), GUARD_STAND}, {'L', AreaCode(1), LAMP}}});
+        set.maps[0] = MapSource{"Saved", {}};
+        for (int p = 0; p < 3; ++p)
+            set.maps[0]->planes.emplace_back(mapsegs[p].begin(), mapsegs[p].end());
+        WriteDataSet(set);
+        StartDataFiles();
+        BuildTrigTables();
+        viewsize = 21;
+        ingame = true;
+        demoplayback = false;
+        NewGame(2, 0);
+        loadedgame = false;
+        SetupGameLevel();
+        ConnectAreas();
+    }
+    void TearDown() override {
+        loadedgame = false;
+        CloseDataSet();
+        IN_Shutdown();
+    }
+
+    // A game in mid-fight: actors come and gone, a door and the push wall under way.
+    static void PlayABit() {
+        gamestate.curscore = 4321;
+        gamestate.ammocount = 17;
+        gamestate.topweapon = gamestate.curweapon = WPN_AUTOGUN;
+        objstruct* second = ActorAt(6, 1);
+        RemoveObj(ActorAt(4, 1));
+        SpawnNewObj(7, 4, &s_grdchase1); // takes the freed record but stands last in the list
+        newobj->kind = KIND_GUARD;
+        newobj->lifepoints = 7;
+        NewState(second, &s_grdshoot2);
+        second->flagset |= OF_HOSTILE;
+        actorat[8][4] = actorcell::Actor(&objlist[MAXACTORS - 1]); // a record no actor holds
+        tics = 1;
+        OpenDoor(0);
+        for (int i = 0; i < 20; ++i)
+            MoveDoors();
+        PushWall(3, 5, CARD_EAST);
+        for (int i = 0; i < 40; ++i)
+            MovePWalls();
+        player->posx += 0x2345;
+        player->angledeg = 77;
+        lastgamemusicoffset = 999;
+    }
+
+    static objstruct* ActorAt(int x, int y) {
+        for (objstruct* ob = player->nextobj; ob; ob = ob->nextobj)
+            if (ob->cellx == x && ob->celly == y)
+                return ob;
+        return nullptr;
+    }
+
+    // The file of a slot: a name, then the game.
+    static std::vector<uint8_t> Saved(int x = 0, int y = 0) {
+        File file(std::tmpfile());
+        std::vector<uint8_t> name(32, 'n');
+        std::fwrite(name.data(), 1, name.size(), file.get());
+        EXPECT_TRUE(SaveTheGame(file.get(), x, y));
+        std::rewind(file.get());
+        std::vector<uint8_t> bytes;
+        for (int c; (c = std::fgetc(file.get())) != EOF;)
+            bytes.push_back(static_cast<uint8_t>(c));
+        return bytes;
+    }
+
+    static bool Load(const std::vector<uint8_t>& bytes, int x = 0, int y = 0) {
+        File file(std::tmpfile());
+        std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+        std::fseek(file.get(), 32, SEEK_SET);
+        loadedgame = true;
+        bool loaded = LoadTheGame(file.get(), x, y);
+        EXPECT_EQ(loadedgame, loaded);
+        loadedgame = false;
+        return loaded;
+    }
+
+    // Loads with a key pressed half a second on: true in `waited` when a message took it.
+    static bool LoadPastAMessage(const std::vector<uint8_t>& bytes, bool& waited) {
+        uint32_t now = virtual_clock::Now();
+        scripted_events::Tap(SDLK_SPACE, now + 500, now + 550);
+        bool loaded = Load(bytes);
+        waited = virtual_clock::Now() >= now + 500;
+        return loaded;
+    }
+
+    // Starts the floor over, so that a load has something to undo.
+    static void Restart() {
+        NewGame(1, 0);
+        SetupGameLevel();
+        lastgamemusicoffset = 0;
+    }
+
+    static size_t StaticCountAt(const std::vector<uint8_t>& file) {
+        size_t at = 32 + ACTORS;
+        while (file[at] != 0xFF || file[at + 1] != 0xFF || file[at + 2] != 0xFF ||
+               file[at + 3] != 0xFF || at == 32 + ACTORS)
+            at += RECORD;
+        return at + RECORD;
+    }
+
+    static void Put16(std::vector<uint8_t>& file, size_t at, uint16_t value) {
+        file[at] = value & 0xFF;
+        file[at + 1] = value >> 8;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(SavedGames, AGameInMidFightLoadsIntoTheSameWorld) {
+    PlayABit();
+    objstruct* latecomer = lastobj;
+    ASSERT_LT(latecomer - objlist.data(), objcount - 1); // its record comes before its place
+    fixed latecomerX = latecomer->posx;
+    uint16_t door = doorposition[0];
+    uint16_t wallpos = pwallpos;
+    std::vector<uint8_t> file = Saved();
+    size_t n = static_cast<size_t>(objcount);
+    EXPECT_EQ(file.size(), 32 + ACTORS + RECORD * (n + 1) + 5988);
+    EXPECT_EQ(StaticCountAt(file), 32 + ACTORS + RECORD * (n + 1));
+
+    Restart();
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(gamestate.curscore, 4321);
+    EXPECT_EQ(gamestate.curweapon, WPN_AUTOGUN);
+    EXPECT_EQ(gamestate.skill, 2);
+    EXPECT_EQ(player->angledeg, 77);
+    EXPECT_EQ(doorposition[0], door);
+    EXPECT_EQ(doorobjlist[0].motion, DM_OPENING);
+    EXPECT_EQ(pwallpos, wallpos);
+    EXPECT_NE(pwallstate, 0);
+    EXPECT_EQ(lastgamemusicoffset, 999);
+    // The actor that took a freed record is found by its cell again.
+    ASSERT_TRUE(actorat[7][4].HasActor());
+    EXPECT_EQ(actorat[7][4].Actor()->posx, latecomerX);
+    EXPECT_EQ(actorat[7][4].Actor()->lifepoints, 7);
+    EXPECT_EQ(actorat[7][4].Actor()->curstate, &s_grdchase1);
+    EXPECT_EQ(ActorAt(6, 1)->curstate, &s_grdshoot2);
+    EXPECT_TRUE(actorat[8][4].IsEmpty()); // it named no live actor
+    // Saving the loaded game gives the same file.
+    EXPECT_EQ(Saved(), file);
+}
+
+TEST_F(SavedGames, AMovedPushWallLeavesItsMarkerCellAnArea) {
+    PlayABit();
+    for (int i = 0; i < 400; ++i)
+        MovePWalls();
+    ASSERT_EQ(tilemap[3][5], 0);
+    std::vector<uint8_t> file = Saved();
+    Restart();
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(MapWord(0, 3, 5), AreaCode(1));
+    EXPECT_EQ(MapWord(1, 3, 5), 0);
+
+    gamestate.secretsgot = 0; // without a secret found, nothing is touched
+    file = Saved();
+    Restart();
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(MapWord(1, 3, 5), 98);
+}
+
+TEST_F(SavedGames, ABadChecksumLoadsWithAMessageAndThePenalties) {
+    PlayABit();
+    std::vector<uint8_t> file = Saved();
+    file[32 + TILES + 9 * 64 + 9] ^= 0x01;
+    Restart();
+    bool waited = false;
+    ASSERT_TRUE(LoadPastAMessage(file, waited));
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(gamestate.curscore, 0);
+    EXPECT_EQ(gamestate.startscore, 0);
+    EXPECT_EQ(gamestate.livesleft, 1);
+    EXPECT_EQ(gamestate.curweapon, WPN_SIDEARM);
+    EXPECT_EQ(gamestate.topweapon, WPN_SIDEARM);
+    EXPECT_EQ(gamestate.ammocount, 8);
+}
+
+TEST_F(SavedGames, FieldsOutsideTheChecksumLoadWithoutAMessage) {
+    PlayABit();
+    std::vector<uint8_t> file = Saved();
+    file[32 + ACTORS + RECORD + 53] ^= 0x01; // a guard's hit points
+    Put16(file, file.size() - 4, 0xFFFF);    // a negative music offset
+    file[file.size() - 2] = file[file.size() - 1] = 0xFF;
+    Restart();
+    ASSERT_TRUE(Load(file)); // with no key scripted, a message would end the test
+    EXPECT_EQ(gamestate.curscore, 4321);
+    EXPECT_EQ(lastgamemusicoffset, 0);
+}
+
+TEST_F(SavedGames, ADamagedFileIsRefusedAndTheGameInProgressGoesOn) {
+    PlayABit();
+    const std::vector<uint8_t> good = Saved();
+    const size_t statics = StaticCountAt(good);
+    struct Case {
+        const char* what;
+        size_t at; // body offset from the slot's start
+        uint16_t value;
+    };
+    const Case cases[] = {
+        {"skill",                 32 + 0,                    9                },
+        {"floor",                 32 + 2,                    55               },
+        {"weapon",                32 + 28,                   7                },
+        {"tile's door",           32 + TILES + 100,          0xC5             },
+        {"actor reference",       32 + ACTORCODES + 200,     0x8000 | 120     },
+        {"door code",             32 + ACTORCODES + 202,     0x00F0           },
+        {"player's state",        32 + ACTORS + 10,          51               },
+        {"guard's state",         32 + ACTORS + RECORD + 10, 17 * 5000 % 65536},
+        {"heading",               32 + ACTORS + RECORD + 22, 9                },
+        {"position",              32 + ACTORS + 28,          0x0040           },
+        {"cell",                  32 + ACTORS + 34,          64               },
+        {"angle",                 32 + ACTORS + 51,          360              },
+        {"static count",          statics,                   401              },
+        {"door's lock",           statics + 5330 + 3,        9                },
+        {"door's motion",         statics + 5330 + 4,        4                },
+        {"push wall's direction", statics + 5977,            4                },
+    };
+    Restart();
+    PlayABit();
+    const std::vector<uint8_t> inProgress = Saved();
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = good;
+        if (c.value > 0xFF || c.at < 32 + ACTORS || c.at == statics)
+            Put16(file, c.at, c.value);
+        else
+            file[c.at] = static_cast<uint8_t>(c.value);
+        bool waited = false;
+        EXPECT_FALSE(LoadPastAMessage(file, waited)) << c.what;
+        EXPECT_TRUE(waited) << c.what << ": no message";
+        EXPECT_EQ(Saved(), inProgress) << c.what;
+    }
+    for (size_t cut : {size_t{40}, size_t{32} + ACTORS + 5, good.size() - 1, good.size() + 1}) {
+        std::vector<uint8_t> file = good;
+        file.resize(cut);
+        bool waited = false;
+        EXPECT_FALSE(LoadPastAMessage(file, waited)) << "cut at " << cut;
+        EXPECT_EQ(Saved(), inProgress) << "cut at " << cut;
+    }
+}
+
+TEST_F(SavedGames, TheDiskPictureFlipsOnlyWhenAPlaceIsGiven) {
+    Saved(0, 0);
+    EXPECT_EQ(BufferAt(0, 0), 0);
+    Saved(96, 40);
+    uint8_t shown = BufferAt(96 * scaleFactor, 40 * scaleFactor);
+    EXPECT_TRUE(shown == PIC_DISK1 || shown == PIC_DISK2) << int(shown);
+}
+
+TEST_F(SavedGames, AGameSavedDuringTheBossReplayLoadsBackIntoIt) {
+    if constexpr (isSecondEdition)
+        GTEST_SKIP() << "the replay belongs to the first edition";
+    NewState(player, &s_deathcam);
+    std::vector<uint8_t> file = Saved();
+    EXPECT_EQ(file[32 + ACTORS + 10], 34);
+    Restart();
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(player->curstate, &s_deathcam);
+}
+
+TEST(Checksum, SumsEachByteXorItsSuccessor) {
+    const uint8_t block[] = {0x0F, 0xF0, 0xFF};
+    EXPECT_EQ(DoChecksum(block, 0), 0xFF + 0x0F);
+    EXPECT_EQ(DoChecksum(std::span(block, 1), 5), 5);
+    EXPECT_EQ(DoChecksum(block, -1), 0xFF + 0x0F - 1);
+}
+
+} // namespace
