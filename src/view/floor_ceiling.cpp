@@ -25,22 +25,17 @@ private:
 struct Walk {
     fixed at;
     fixed step;
-    // Pixels from here that stay in the same tile along this coordinate (at least 1).
-    int InTile() const {
-        if (step == 0)
-            return 1 << 30;
-        const int64_t edge = step > 0 ? (int64_t{at >> TILESHIFT} + 1) << TILESHIFT
-                                      : (int64_t{at >> TILESHIFT} << TILESHIFT) - 1;
-        const int64_t n = (edge - at + step - (step > 0 ? 1 : -1)) / step;
-        return n < 1 ? 1 : static_cast<int>(std::min<int64_t>(n, 1 << 30));
-    }
 };
 
-// Texels of one tile's pages along a run of pixels of the same tile, where no wall covers them.
+// Texels of one tile's pages from pixel x on, for as long as the row stays on that tile, where no
+// wall covers them; returns the first pixel past the run.
 template <bool withCeiling, bool withFloor>
-void PaintRun(const int32_t* wallheight, int y, int x, int end, uint8_t* ceilingRow,
-              uint8_t* floorRow, const uint8_t* ceiling, const uint8_t* floor, Walk& u, Walk& v) {
-    for (; x < end; ++x, u.at += u.step, v.at += v.step) {
+int PaintRun(const int32_t* wallheight, int y, int x, int width, uint8_t* ceilingRow,
+             uint8_t* floorRow, const uint8_t* ceiling, const uint8_t* floor, Walk& u, Walk& v) {
+    const int tileU = u.at >> TILESHIFT, tileV = v.at >> TILESHIFT;
+    for (; x < width; ++x, u.at += u.step, v.at += v.step) {
+        if ((u.at >> TILESHIFT) != tileU || (v.at >> TILESHIFT) != tileV)
+            break;
         if ((wallheight[x] >> 3) > y)
             continue;
         const int k = 63 + ((u.at >> 4) & 0xFC0) - ((v.at >> 10) & 63);
@@ -49,6 +44,7 @@ void PaintRun(const int32_t* wallheight, int y, int x, int end, uint8_t* ceiling
         if constexpr (withFloor)
             floorRow[x] = floor[k];
     }
+    return x;
 }
 
 // One row pair, tile by tile: the plane word and its pages are looked up once for each run of
@@ -56,24 +52,22 @@ void PaintRun(const int32_t* wallheight, int y, int x, int end, uint8_t* ceiling
 void PaintRow(const int32_t* wallheight, int y, int width, uint8_t* ceilingRow, uint8_t* floorRow,
               const uint16_t* plane, PageTable& table, Walk u, Walk v) {
     for (int x = 0; x < width;) {
-        const int end = std::min({width, x + u.InTile(), x + v.InTile()});
         const uint16_t t = plane[(63 - ((v.at >> 16) & 63)) * 64 + ((u.at >> 16) & 63)];
         const int c = t >> 8, f = t & 0xFF;
         const uint8_t* ceiling = c ? table.Get(c) : nullptr;
         const uint8_t* floor = f ? table.Get(f) : nullptr;
         if (ceiling && floor)
-            PaintRun<true, true>(wallheight, y, x, end, ceilingRow, floorRow, ceiling, floor, u, v);
+            x = PaintRun<true, true>(wallheight, y, x, width, ceilingRow, floorRow, ceiling, floor,
+                                     u, v);
         else if (ceiling)
-            PaintRun<true, false>(wallheight, y, x, end, ceilingRow, floorRow, ceiling, floor, u,
-                                  v);
+            x = PaintRun<true, false>(wallheight, y, x, width, ceilingRow, floorRow, ceiling, floor,
+                                      u, v);
         else if (floor)
-            PaintRun<false, true>(wallheight, y, x, end, ceilingRow, floorRow, ceiling, floor, u,
-                                  v);
-        else {
-            u.at += u.step * (end - x);
-            v.at += v.step * (end - x);
-        }
-        x = end;
+            x = PaintRun<false, true>(wallheight, y, x, width, ceilingRow, floorRow, ceiling, floor,
+                                      u, v);
+        else
+            x = PaintRun<false, false>(wallheight, y, x, width, ceilingRow, floorRow, ceiling,
+                                       floor, u, v);
     }
 }
 
