@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <vector>
 
 namespace {
 
@@ -27,17 +29,27 @@ struct Walk {
     fixed step;
 };
 
-// Texels of one tile's pages from pixel x on, for as long as the row stays on that tile, where no
-// wall covers them; returns the first pixel past the run.
-template <bool withCeiling, bool withFloor>
-int PaintRun(const int32_t* wallheight, int y, int x, int width, uint8_t* ceilingRow,
+// Columns are looked at in blocks: a row nearer the horizon than every wall of a block is
+// covered there, and one beyond them all needs no wall test.
+constexpr int BLOCK = 16;
+
+struct BlockHeights {
+    int lowest; // of the block's walls' half-heights
+    int highest;
+};
+
+// Texels of one tile's pages from pixel x on, up to `end` or as long as the row stays on that
+// tile, where no wall covers them; returns the first pixel past the run.
+template <bool testWalls, bool withCeiling, bool withFloor>
+int PaintRun(const int32_t* wallheight, int y, int x, int end, uint8_t* ceilingRow,
              uint8_t* floorRow, const uint8_t* ceiling, const uint8_t* floor, Walk& u, Walk& v) {
     const int tileU = u.at >> TILESHIFT, tileV = v.at >> TILESHIFT;
-    for (; x < width; ++x, u.at += u.step, v.at += v.step) {
+    for (; x < end; ++x, u.at += u.step, v.at += v.step) {
         if ((u.at >> TILESHIFT) != tileU || (v.at >> TILESHIFT) != tileV)
             break;
-        if ((wallheight[x] >> 3) > y)
-            continue;
+        if constexpr (testWalls)
+            if ((wallheight[x] >> 3) > y)
+                continue;
         const int k = 63 + ((u.at >> 4) & 0xFC0) - ((v.at >> 10) & 63);
         if constexpr (withCeiling)
             ceilingRow[x] = ceiling[k];
@@ -47,27 +59,43 @@ int PaintRun(const int32_t* wallheight, int y, int x, int width, uint8_t* ceilin
     return x;
 }
 
-// One row pair, tile by tile: the plane word and its pages are looked up once for each run of
-// pixels that lie on the same tile.
-void PaintRow(const int32_t* wallheight, int y, int width, uint8_t* ceilingRow, uint8_t* floorRow,
-              const uint16_t* plane, PageTable& table, Walk u, Walk v) {
+template <bool testWalls>
+int PaintTile(const int32_t* wallheight, int y, int x, int end, uint8_t* ceilingRow,
+              uint8_t* floorRow, const uint16_t* plane, PageTable& table, Walk& u, Walk& v) {
+    const uint16_t t = plane[(63 - ((v.at >> 16) & 63)) * 64 + ((u.at >> 16) & 63)];
+    const int c = t >> 8, f = t & 0xFF;
+    const uint8_t* ceiling = c ? table.Get(c) : nullptr;
+    const uint8_t* floor = f ? table.Get(f) : nullptr;
+    if (ceiling && floor)
+        return PaintRun<testWalls, true, true>(wallheight, y, x, end, ceilingRow, floorRow, ceiling,
+                                               floor, u, v);
+    if (ceiling)
+        return PaintRun<testWalls, true, false>(wallheight, y, x, end, ceilingRow, floorRow,
+                                                ceiling, floor, u, v);
+    if (floor)
+        return PaintRun<testWalls, false, true>(wallheight, y, x, end, ceilingRow, floorRow,
+                                                ceiling, floor, u, v);
+    return PaintRun<testWalls, false, false>(wallheight, y, x, end, ceilingRow, floorRow, ceiling,
+                                             floor, u, v);
+}
+
+// One row pair, block by block and within a block tile by tile: the plane word and its pages are
+// looked up once for each run of pixels that lie on the same tile.
+void PaintRow(const int32_t* wallheight, const BlockHeights* blocks, int y, int width,
+              uint8_t* ceilingRow, uint8_t* floorRow, const uint16_t* plane, PageTable& table,
+              Walk u, Walk v) {
     for (int x = 0; x < width;) {
-        const uint16_t t = plane[(63 - ((v.at >> 16) & 63)) * 64 + ((u.at >> 16) & 63)];
-        const int c = t >> 8, f = t & 0xFF;
-        const uint8_t* ceiling = c ? table.Get(c) : nullptr;
-        const uint8_t* floor = f ? table.Get(f) : nullptr;
-        if (ceiling && floor)
-            x = PaintRun<true, true>(wallheight, y, x, width, ceilingRow, floorRow, ceiling, floor,
-                                     u, v);
-        else if (ceiling)
-            x = PaintRun<true, false>(wallheight, y, x, width, ceilingRow, floorRow, ceiling, floor,
-                                      u, v);
-        else if (floor)
-            x = PaintRun<false, true>(wallheight, y, x, width, ceilingRow, floorRow, ceiling, floor,
-                                      u, v);
-        else
-            x = PaintRun<false, false>(wallheight, y, x, width, ceilingRow, floorRow, ceiling,
-                                       floor, u, v);
+        const BlockHeights& block = blocks[x / BLOCK];
+        const int end = std::min(width, (x / BLOCK + 1) * BLOCK);
+        if (y < block.lowest) {
+            u.at += u.step * (end - x);
+            v.at += v.step * (end - x);
+            x = end;
+        } else if (y < block.highest) {
+            x = PaintTile<true>(wallheight, y, x, end, ceilingRow, floorRow, plane, table, u, v);
+        } else {
+            x = PaintTile<false>(wallheight, y, x, end, ceilingRow, floorRow, plane, table, u, v);
+        }
     }
 }
 
@@ -78,6 +106,13 @@ void DrawFloorAndCeiling(const Canvas& view, const FloorView& v, const uint16_t*
     const int h = view.height >> 1, w = view.width >> 1;
     const int firstOffset = std::max(1, v.minWallHeight >> 3);
     PageTable table(pages);
+    static std::vector<BlockHeights> blocks;
+    blocks.assign(static_cast<size_t>((view.width + BLOCK - 1) / BLOCK), {INT32_MAX, INT32_MIN});
+    for (int x = 0; x < view.width; ++x) {
+        auto& b = blocks[x / BLOCK];
+        b.lowest = std::min(b.lowest, v.wallheight[x] >> 3);
+        b.highest = std::max(b.highest, v.wallheight[x] >> 3);
+    }
     for (int y = firstOffset; y < h; ++y) {
         uint8_t* ceilingRow = view.Row(h - 1 - y);
         uint8_t* floorRow = view.Row(h + y);
@@ -90,7 +125,7 @@ void DrawFloorAndCeiling(const Canvas& view, const FloorView& v, const uint16_t*
         // x east, and the negated y so that v grows northward.
         const fixed u = v.viewx + FixedMul(d, v.viewcos) - du * w;
         const fixed vn = FixedMul(d, v.viewsin) - v.viewy - w * dv;
-        PaintRow(v.wallheight, y, view.width, ceilingRow, floorRow, plane, table, {u, du},
-                 {vn, dv});
+        PaintRow(v.wallheight, blocks.data(), y, view.width, ceilingRow, floorRow, plane, table,
+                 {u, du}, {vn, dv});
     }
 }

@@ -1,6 +1,7 @@
 #include "view/wall_columns.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace {
 constexpr int STRIP = 64;
 
 struct Change {
-    int next; // the next change on the same row, -1 for none
+    int row;
     uint8_t column;
     uint8_t colour;
 };
@@ -19,20 +20,23 @@ struct Change {
 class StripWriter {
 public:
     void Begin(int viewheight) {
-        firstOnRow_.assign(static_cast<size_t>(viewheight), -1);
-        changes_.clear();
+        perRow_.assign(static_cast<size_t>(viewheight) + 1, 0);
+        count_ = 0;
     }
 
     void Note(int row, int column, uint8_t colour) {
-        changes_.push_back({firstOnRow_[row], static_cast<uint8_t>(column), colour});
-        firstOnRow_[row] = static_cast<int>(changes_.size()) - 1;
+        changes_[count_++] = {row, static_cast<uint8_t>(column), colour};
+        ++perRow_[row + 1];
     }
 
     void Write(const Canvas& view, int x0, int width) {
+        SortByRow();
         uint8_t colours[STRIP] = {};
+        const Change* change = sorted_.data();
         for (int row = 0; row < view.height; ++row) {
-            for (int c = firstOnRow_[row]; c >= 0; c = changes_[c].next)
-                colours[changes_[c].column] = changes_[c].colour;
+            for (const Change* rowEnd = sorted_.data() + perRow_[row + 1]; change != rowEnd;
+                 ++change)
+                colours[change->column] = change->colour;
             uint8_t* dst = view.Row(row) + x0;
             if (width == STRIP)
                 std::memcpy(dst, colours, STRIP);
@@ -42,8 +46,22 @@ public:
     }
 
 private:
-    std::vector<int> firstOnRow_;
-    std::vector<Change> changes_;
+    // Counting sort: perRow_[r + 1] held the count of row r, and becomes where row r ends.
+    void SortByRow() {
+        for (size_t r = 1; r < perRow_.size(); ++r)
+            perRow_[r] += perRow_[r - 1];
+        next_.assign(perRow_.begin(), perRow_.end() - 1);
+        for (int i = 0; i < count_; ++i)
+            sorted_[next_[changes_[i].row]++] = changes_[i];
+    }
+
+    std::vector<int> perRow_;
+    std::vector<int> next_;
+    // Each column changes colour at most 66 times: ceiling, 64 texels, floor.
+    static constexpr int MAXCHANGES = STRIP * 66;
+    std::array<Change, MAXCHANGES> changes_;
+    std::array<Change, MAXCHANGES> sorted_;
+    int count_ = 0;
 };
 
 // Notes the colour changes of one column, top to bottom.
