@@ -11,7 +11,13 @@ namespace {
 
 using namespace colours;
 
-const uint8_t BLACK = 0, WHITE = 15, YELLOW = 14, DARKGREY = 8;
+const uint8_t BLACK = 0, WHITE = 15;
+// The colours the game draws behind these pictures: the menus' window background of each
+// edition, and the border colour behind the tally, victory and collapse pictures.
+uint8_t MenuBackground(bool first) {
+    return first ? 45 : 157;
+}
+constexpr uint8_t BORDER = 127;
 
 uint8_t C(Rgb c) {
     return Nearest(c);
@@ -195,7 +201,7 @@ void Weapon(Canvas& c, int w) {
 
 // A face in a given state of health: row 0 is unhurt, row 6 near death; the pose looks ahead,
 // left or right.
-void Face(Canvas& c, int param, Rgb background) {
+void Face(Canvas& c, int param, uint8_t background) {
     c.Fill(0, 0, c.width, c.height, background);
     int row = std::min(param / 3, 6), pose = param % 3;
     bool dead = param == 21, grin = param == 22;
@@ -233,7 +239,7 @@ void Face(Canvas& c, int param, Rgb background) {
               C({170, 20, 20}));
 }
 
-void Heading(Canvas& c, const std::string& text, int small) {
+void Heading(Canvas& c, const std::string& text, int small, bool first) {
     c.Fill(0, 0, c.width, c.height, BLACK);
     if (!small) {
         c.Panel(0, 0, c.width, c.height, {110, 40, 30}, 2);
@@ -241,7 +247,7 @@ void Heading(Canvas& c, const std::string& text, int small) {
         c.Text((c.width - Canvas::TextWidth(text, scale)) / 2, (c.height - 7 * scale) / 2, text,
                C(gold), scale, BLACK);
     } else {
-        c.Fill(0, 0, c.width, c.height, C({16, 16, 44}));
+        c.Fill(0, 0, c.width, c.height, MenuBackground(first));
         c.Text((c.width - Canvas::TextWidth(text)) / 2, (c.height - 7) / 2, text,
                C({250, 230, 120}), 1, BLACK);
     }
@@ -263,8 +269,8 @@ void Plaque(Canvas& c, const std::string& text) {
     c.Text((c.width - Canvas::TextWidth(t)) / 2, (c.height - 7) / 2, t, C({230, 230, 230}));
 }
 
-void Cursor(Canvas& c, int frame) {
-    c.Fill(0, 0, c.width, c.height, BLACK);
+void Cursor(Canvas& c, int frame, bool first) {
+    c.Fill(0, 0, c.width, c.height, MenuBackground(first));
     Rgb glow = frame ? Rgb{255, 220, 60} : Rgb{220, 120, 20};
     for (int y = 0; y < 12; ++y) {
         int half = y < 6 ? y : 11 - y;
@@ -272,14 +278,14 @@ void Cursor(Canvas& c, int frame) {
     }
 }
 
-void Radio(Canvas& c, int on) {
-    c.Fill(0, 0, c.width, c.height, BLACK);
+void Radio(Canvas& c, int on, bool first) {
+    c.Fill(0, 0, c.width, c.height, MenuBackground(first));
     c.Disc(6, 6, 5, 5, {90, 90, 110}, 0.5);
     c.Disc(6, 6, 3, 3, on ? Rgb{255, 210, 40} : Rgb{20, 20, 30}, 0.4);
 }
 
-void DifficultyFace(Canvas& c, int level) {
-    Face(c, level * 4, Rgb{30, 30, 60});
+void DifficultyFace(Canvas& c, int level, bool first) {
+    Face(c, level * 4, MenuBackground(first));
     if (level == 3)
         for (int x = 4; x < 20; x += 3)
             c.Line(x, 29, x + 2, 25, C({200, 20, 20}));
@@ -315,13 +321,13 @@ void ArticleFrame(Canvas& c, int part) {
 }
 
 void BigFace(Canvas& c, int frame) {
-    Face(c, frame ? 1 : 0, Rgb{0, 64, 64});
+    Face(c, frame ? 1 : 0, BORDER);
     if (frame) // breathing: the chest rises a little
         c.Fill(4, c.height - 3, c.width - 8, 3, C({60, 80, 60}));
 }
 
 void BigLetter(Canvas& c, char ch) {
-    c.Fill(0, 0, c.width, c.height, C({0, 64, 64}));
+    c.Fill(0, 0, c.width, c.height, BORDER);
     int w = Canvas::TextWidth(std::string(1, ch), 2);
     c.Text((c.width - w) / 2, 1, std::string(1, ch), C({250, 220, 90}), 2, BLACK);
 }
@@ -339,11 +345,11 @@ void Figure(Canvas& c, const Canvas& sprite, int x, int y, int size) {
 void Victory(Canvas& c) {
     c.Gradient(0, 0, c.width, c.height, {40, 40, 110}, {230, 150, 70});
     c.Fill(0, c.height - 12, c.width, 12, C({50, 40, 30}));
-    Figure(c, PaintHero(1), -8, c.height - 84, 80);
+    Figure(c, PaintHero(0), -8, c.height - 84, 80);
 }
 
 void Collapse(Canvas& c, int frame) {
-    c.Fill(0, 0, c.width, c.height, C({0, 64, 64}));
+    c.Fill(0, 0, c.width, c.height, BORDER);
     Figure(c, PaintHero(2 + frame), -4, c.height - 80, 80);
 }
 
@@ -474,22 +480,22 @@ Canvas PaintPicture(const PictureRole& role, bool firstEdition) {
         Digit(c, role.param);
         break;
     case Art::face:
-        Face(c, role.param, Rgb{24, 24, 32});
+        Face(c, role.param, C({24, 24, 32}));
         break;
     case Art::banner:
         Banner(c, role.text, role.param);
         break;
     case Art::heading:
-        Heading(c, role.text, role.param);
+        Heading(c, role.text, role.param, firstEdition);
         break;
     case Art::cursor:
-        Cursor(c, role.param);
+        Cursor(c, role.param, firstEdition);
         break;
     case Art::radio:
-        Radio(c, role.param);
+        Radio(c, role.param, firstEdition);
         break;
     case Art::difficultyFace:
-        DifficultyFace(c, role.param);
+        DifficultyFace(c, role.param, firstEdition);
         break;
     case Art::episode:
         Episode(c, role.param);

@@ -19,8 +19,8 @@ struct Roles {
 
 void PanelPictures(Roles& r) {
     r.Add(PIC_MENUBACKDROP, 320, 200, Art::backdrop);
-    r.Add(PIC_CURSOR1, 20, 16, Art::cursor, 0);
-    r.Add(PIC_CURSOR2, 20, 16, Art::cursor, 1);
+    r.Add(PIC_CURSOR1, 24, 16, Art::cursor, 0);
+    r.Add(PIC_CURSOR2, 24, 16, Art::cursor, 1);
     r.Add(PIC_RADIOOFF, 12, 12, Art::radio, 0);
     r.Add(PIC_RADIOON, 12, 12, Art::radio, 1);
     r.Add(PIC_MENUHELPLINE, 104, 12, Art::plaque, 0, "ARROWS MOVE  ENTER SELECTS  ESC BACK");
