@@ -141,4 +141,15 @@ TEST(LevelSetup, AFloorWithoutAPlayerStartEndsTheProgram) {
         testing::ExitedWithCode(1), "has no player start");
 }
 
+TEST(LevelSetup, AFloorTheEditionLacksEndsTheProgram) {
+    NewGame(1, ByEdition(5, 0));
+    gamestate.floornum = static_cast<int16_t>(ByEdition(10, 21)); // map 60, map 21
+    EXPECT_EXIT(
+        {
+            ShowQuitMessage();
+            SetupGameLevel();
+        },
+        testing::ExitedWithCode(1), "There is no floor");
+}
+
 } // namespace
