@@ -440,9 +440,9 @@ void Hidden(Canvas& c, int part) {
 }
 
 void Backdrop(Canvas& c) {
-    c.Gradient(0, 0, 320, 200, {60, 14, 10}, {20, 4, 4});
+    c.Fill(0, 0, 320, 200, C({64, 10, 8}));
     for (int y = 0; y < 200; y += 4)
-        c.Fill(0, y, 320, 1, C({48, 10, 8}));
+        c.Fill(0, y, 320, 1, C({44, 6, 4}));
 }
 
 void Rating(Canvas& c) {

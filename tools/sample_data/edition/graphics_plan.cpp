@@ -23,7 +23,7 @@ void PanelPictures(Roles& r) {
     r.Add(PIC_CURSOR2, 24, 16, Art::cursor, 1);
     r.Add(PIC_RADIOOFF, 12, 12, Art::radio, 0);
     r.Add(PIC_RADIOON, 12, 12, Art::radio, 1);
-    r.Add(PIC_MENUHELPLINE, 104, 12, Art::plaque, 0, "ARROWS MOVE  ENTER SELECTS  ESC BACK");
+    r.Add(PIC_MENUHELPLINE, 104, 12, Art::plaque, 0, "MOVE  ENTER  ESC");
     r.Add(PIC_MAINMENUTITLE, 152, 36, Art::heading, 0, "OPTIONS");
     r.Add(PIC_CONTROLSTITLE, 160, 32, Art::heading, 0, "CONTROLS");
     r.Add(PIC_CUSTOMIZETITLE, 160, 32, Art::heading, 0, "CUSTOMIZE");
@@ -37,7 +37,7 @@ void PanelPictures(Roles& r) {
         r.Add(PIC_FIRSTSOUNDHEADING + i, 112, 16, Art::heading, 1, sound[i]);
     for (int i = 0; i < 4; ++i)
         r.Add(PIC_FIRSTDIFFICULTYFACE + i, 24, 32, Art::difficultyFace, i);
-    r.Add(PIC_DIFFICULTYTITLE, 160, 32, Art::heading, 0, "HOW TOUGH?");
+    r.Add(PIC_DIFFICULTYTITLE, 160, 20, Art::heading, 0, "HOW TOUGH?");
     for (int i = 0; i < 6 && PIC_FIRSTEPISODE >= 0; ++i)
         r.Add(PIC_FIRSTEPISODE + i, 48, 24, Art::episode, i);
     r.Add(PIC_DISK1, 16, 16, Art::disk, 0);
@@ -93,9 +93,9 @@ void ScorePictures(Roles& r) {
         r.Add(PIC_HIGHSCORES, 224, 32, Art::banner, 2, "HIGH SCORES");
     else
         r.Add(PIC_HIGHSCORES, 320, 48, Art::banner, 3, "HALL OF FAME");
-    r.Add(PIC_SCOREHEADFLOOR, 40, 16, Art::heading, 1, "FLOOR");
-    r.Add(PIC_SCOREHEADNAME, 40, 16, Art::heading, 1, "NAME");
-    r.Add(PIC_SCOREHEADSCORE, 40, 16, Art::heading, 1, "SCORE");
+    r.Add(PIC_SCOREHEADFLOOR, 40, 8, Art::heading, 1, "FLOOR");
+    r.Add(PIC_SCOREHEADNAME, 40, 8, Art::heading, 1, "NAME");
+    r.Add(PIC_SCOREHEADSCORE, 40, 8, Art::heading, 1, "SCORE");
     r.Add(PIC_LEVEL21MARK, 16, 8, Art::scoreMark);
     r.Add(PIC_TIMECODEBOX, 72, 32, Art::plaque, 1, "CODE");
     for (int p = PIC_FIRSTCOLLAPSE; p >= 0 && p <= PIC_LASTCOLLAPSE; ++p)
