@@ -103,6 +103,13 @@ int ShotDamage(int distance) {
     return roll >> 4;
 }
 
+// A patrol that reaches a tile centre beyond the map has walked off it.
+void QuitOffTheMap(const objstruct* actor) {
+    if (actor->cellx >= MAPSIZE || actor->celly >= MAPSIZE)
+        Quit("T_Path hit a wall at %u,%u, dir %u", static_cast<unsigned>(actor->cellx),
+             static_cast<unsigned>(actor->celly), static_cast<unsigned>(actor->heading));
+}
+
 } // namespace
 
 const statestruct* FirstShootState(objkind_t kind) {
@@ -182,27 +189,5 @@ void T_Ghosts(objstruct* ghost) {
 void T_Path(objstruct* actor) {
     if (SightPlayer(actor))
         return;
-    if (actor->heading == HD_NONE) {
-        SelectPathDir(actor);
-        if (actor->heading == HD_NONE)
-            return;
-    }
-    int32_t move = actor->pace * static_cast<int32_t>(tics);
-    while (move) {
-        if (!WaitForDoor(actor, DoorWait::RetryOutsideDemos))
-            return;
-        if (move < actor->stepleft) {
-            MoveObj(actor, move);
-            return;
-        }
-        if (actor->cellx >= MAPSIZE || actor->celly >= MAPSIZE)
-            Quit("T_Path hit a wall at %u,%u, dir %u", static_cast<unsigned>(actor->cellx),
-                 static_cast<unsigned>(actor->celly), static_cast<unsigned>(actor->heading));
-        SnapToTileCentre(actor);
-        int32_t reached = actor->stepleft;
-        SelectPathDir(actor);
-        if (actor->heading == HD_NONE)
-            return;
-        move -= reached;
-    }
+    WalkTiles(actor, SelectPathDir, DoorWait::RetryOutsideDemos, QuitOffTheMap);
 }

@@ -239,7 +239,8 @@ void SnapToTileCentre(objstruct* actor) {
     actor->posy = (static_cast<fixed>(actor->celly) << TILESHIFT) + TILEHALF;
 }
 
-void WalkTiles(objstruct* actor, chooserfunc choose, DoorWait doors) {
+void WalkTiles(objstruct* actor, chooserfunc choose, DoorWait doors,
+               void (*arriving)(const objstruct* actor)) {
     if (actor->heading == HD_NONE) {
         choose(actor);
         if (actor->heading == HD_NONE)
@@ -253,6 +254,8 @@ void WalkTiles(objstruct* actor, chooserfunc choose, DoorWait doors) {
             MoveObj(actor, move);
             return;
         }
+        if (arriving)
+            arriving(actor);
         SnapToTileCentre(actor);
         int32_t reached = actor->stepleft;
         choose(actor);

@@ -29,10 +29,12 @@ enum class DoorWait {
 };
 
 // One frame of the tile walk: goes `pace` x `tics` along the heading, choosing anew at each tile
-// centre and carrying the rest of the move into the new heading.
-void WalkTiles(objstruct* actor, chooserfunc choose, DoorWait doors);
+// centre and carrying the rest of the move into the new heading. `arriving`, if given, looks at
+// the actor as it reaches a centre, before it is snapped there.
+void WalkTiles(objstruct* actor, chooserfunc choose, DoorWait doors,
+               void (*arriving)(const objstruct* actor) = nullptr);
 
-// Pieces of the walk that the special walkers (patrol, dog, victory runner) share.
+// Pieces of the walk that the special walkers (the dog, the victory runner) share.
 bool WaitForDoor(objstruct* actor, DoorWait doors); // false while the door is still opening
 void SnapToTileCentre(objstruct* actor);
 

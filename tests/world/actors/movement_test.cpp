@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/quit_message.h"
 #include "world/actors/actor_floor.h"
 #include "world/actors/spawning.h"
 #include "world/level/doors.h"
@@ -108,4 +109,38 @@ TEST(Movement, OnlyTheFirstDodgeMayTurnStraightBackBeforeTheOtherWays) {
         EXPECT_EQ(guard->heading, firstContact ? HD_EAST : HD_SOUTH) << firstContact;
         EXPECT_FALSE(guard->flagset & OF_FIRSTCONTACT);
     }
+}
+
+TEST(Movement, ACorruptedHeadingEndsTheGame) {
+    LoadActorFloor({"#####", "#>..#", "#####"});
+    objstruct* guard = GuardAt(3, 1, static_cast<heading_t>(9));
+    EXPECT_EXIT(
+        {
+            ShowQuitMessage();
+            MoveObj(guard, 1);
+        },
+        testing::ExitedWithCode(1), "MoveObj: bad dir!");
+    EXPECT_EXIT(
+        {
+            ShowQuitMessage();
+            TryWalk(guard);
+        },
+        testing::ExitedWithCode(1), "Walk: Bad dir");
+}
+
+TEST(Movement, APatrolFacingOffTheMapTouchesNothingThereAndEndsTheGameAtTheEdge) {
+    LoadActorFloor({"#####", "#>..#", "#####"});
+    SpawnPatrol(FOE_GUARD, 63, 1, 0); // facing east from the last column
+    objstruct* guard = newobj;
+    EXPECT_EQ(guard->cellx, 64);
+    EXPECT_EQ(actorat.At(64, 1), actorcell::Code(OUTSIDE_WALL));
+    areabyplayer.fill(0);
+    tics = 1;
+    EXPECT_EXIT(
+        {
+            ShowQuitMessage();
+            for (int i = 0; i < 200; ++i)
+                RunActors(1);
+        },
+        testing::ExitedWithCode(1), "T_Path hit a wall at 64,1, dir 0");
 }
