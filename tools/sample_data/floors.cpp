@@ -832,8 +832,11 @@ struct Builder {
         for (auto& cell : cells) {
             if (!cell.used)
                 continue;
-            int floorPage = 2 * (FIRST_FLAT_CODE - 1) + dice.Below(8);
-            int ceilingPage = 2 * (FIRST_FLAT_CODE - 1) + 8 + dice.Below(8);
+            // Flagstones, boards, tiles, cobbles or a rug underfoot; boards, metal, beams or
+            // plaster overhead.
+            constexpr int floors[] = {0, 1, 2, 3, 5}, ceilings[] = {1, 4, 6, 7};
+            int floorPage = 2 * (FIRST_FLAT_CODE - 1) + floors[dice.Below(5)];
+            int ceilingPage = 2 * (FIRST_FLAT_CODE - 1) + 8 + ceilings[dice.Below(4)];
             bool openRoof = (plan.cornerFlags & 0x01) && cell.w * cell.h >= 40 && dice.Chance(0.5);
             uint16_t word = uint16_t(((openRoof ? 0 : ceilingPage) << 8) | floorPage);
             for (int y = cell.y0 - 1; y <= cell.y0 + cell.h; ++y)

@@ -221,7 +221,7 @@ void Base(Texture& tx, Material m, int seed) {
         Blocks(tx, {140, 104, 66}, 21, 13, seed, 0.45, {60, 50, 40});
         break;
     case Material::greenStone:
-        Blocks(tx, {96, 136, 60}, 16, 16, seed, 0.3, {40, 56, 44});
+        Blocks(tx, {84, 116, 66}, 16, 16, seed, 0.3, {40, 56, 44});
         break;
     case Material::sandstone:
         Blocks(tx, {196, 168, 116}, 32, 8, seed, 0.15, {140, 116, 80});
