@@ -43,3 +43,14 @@ TEST(StateSequence, NumbersThePlayersStatesApart) {
     EXPECT_EQ(PlayerStateFromSavedNumber(34), nullptr);
     EXPECT_EQ(SavedPlayerStateNumber(&s_grdstand), std::nullopt);
 }
+
+TEST(StateSequence, EveryChainStaysWithinItsEdition) {
+    std::span<const statestruct* const> states = StateSequence();
+    for (const statestruct* state : states) {
+        if (state->nextstate) {
+            EXPECT_TRUE(SavedStateNumber(state->nextstate).has_value())
+                << *SavedStateNumber(state) / 17;
+        }
+        EXPECT_GE(state->duration, 0);
+    }
+}
