@@ -170,3 +170,23 @@ TEST(Behaviours, AGuardHearsAShotChasesFiresAndDiesIntoACorpse) {
     EXPECT_EQ(guard->curstate, &s_grddie4); // and stays there
     EXPECT_EQ(gamestate.killsgot, 1);
 }
+
+TEST(Behaviours, APatrollingDogSeesThePlayerAheadAndRunsAtHimToBite) {
+    LoadActorFloor({"############", "#>........d#", "#..........#", "############"},
+                   {Placed('d', mapcode::DOG_PATROL + 2)}); // walking west, toward the player
+    objstruct* dog = player->nextobj;
+    ASSERT_NE(dog, nullptr);
+    tics = 1;
+    int frames = 0;
+    while (!(dog->flagset & OF_HOSTILE)) {
+        RunActors(1);
+        ASSERT_LT(++frames, 200);
+    }
+    EXPECT_EQ(dog->pace, 1500 * 2);
+    frames = 0;
+    while (gamestate.healthpct == 100) {
+        RunActors(1);
+        ASSERT_LT(++frames, 2000);
+    }
+    EXPECT_LE(std::abs(dog->posx - player->posx), 0x20000);
+}
