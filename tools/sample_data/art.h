@@ -22,9 +22,6 @@ std::vector<uint8_t> BuildMaskedTiles();
 // Wall page `page` (0 to 133): the two pages of each wall code, then the eight door pages.
 Canvas PaintWall(int page);
 
-// A 768-byte palette of 6-bit levels: the game palette warmed or cooled (n picks the tint).
-std::vector<uint8_t> TintedPalette(int n);
-
 // The shared colours of the fortress.
 namespace colours {
 inline constexpr Rgb stone{118, 116, 110}, darkStone{70, 68, 66}, brick{150, 62, 44},

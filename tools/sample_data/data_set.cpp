@@ -26,7 +26,7 @@ std::vector<uint8_t> Bytes(const std::string& s) {
 // The graphics of an edition; the first edition's smaller sets leave out the closing articles of
 // the episodes they do not have.
 bool WriteGraphics(const std::string& folder, const std::string& ext, const GraphicsPlan& plan,
-                   const std::vector<Floor>& floors, int missingEpisodes) {
+                   int missingEpisodes) {
     std::vector<std::optional<std::vector<uint8_t>>> chunks(plan.numChunks);
     std::vector<PictureSize> sizes;
     for (const PictureRole& role : plan.pictures) {
@@ -55,7 +55,7 @@ bool WriteGraphics(const std::string& folder, const std::string& ext, const Grap
     if (plan.secretPalette >= 0)
         chunks[plan.secretPalette] = TintedPalette(2);
     for (int d = 0; d < 4; ++d)
-        chunks[plan.demos + d] = BuildDemo(d, floors[d]);
+        chunks[plan.demos + d] = BuildDemo(d);
     GraphicsLayout layout;
     layout.tileChunk = plan.tile8;
     layout.headerEntries = plan.numChunks + 1 - missingEpisodes;
@@ -73,8 +73,7 @@ bool WriteAudio(const std::string& folder, const std::string& ext, const AudioPl
            WriteDataFile(folder, "audiot." + ext, files.audio);
 }
 
-bool WritePages(const std::string& folder, const std::string& ext, bool first,
-                const AudioPlan& audio) {
+std::vector<uint8_t> PageFile(bool first, const AudioPlan& audio) {
     PageFileSource source;
     for (int p = 0; p < WALL_PAGES; ++p)
         source.pages.push_back(PaintWall(p).pixels);
@@ -92,7 +91,7 @@ bool WritePages(const std::string& folder, const std::string& ext, bool first,
                 recording.begin() + at, recording.begin() + std::min(recording.size(), at + 4096)));
     }
     source.pages.push_back(SoundInfoPageBytes(infos));
-    return WriteDataFile(folder, "vswap." + ext, BuildPageFile(source));
+    return BuildPageFile(source);
 }
 
 bool WriteMaps(const std::string& folder, const std::string& ext, const std::vector<Floor>& floors,
@@ -135,8 +134,8 @@ bool WriteFirstEditionSet(const std::string& folder, int episodes) {
     auto plans = FirstEditionPlans();
     plans.resize(size_t(episodes) * 10);
     std::vector<Floor> floors = BuildFloors(plans, 0);
-    return WriteGraphics(folder, ext, graphics, floors, missing) &&
-           WriteAudio(folder, ext, audio) && WritePages(folder, ext, true, audio) &&
+    return WriteGraphics(folder, ext, graphics, missing) && WriteAudio(folder, ext, audio) &&
+           WriteDataFile(folder, "vswap." + ext, PageFile(true, audio)) &&
            WriteMaps(folder, ext, floors, 2);
 }
 
@@ -144,14 +143,13 @@ bool WriteSecondEditionSet(const std::string& folder) {
     GraphicsPlan graphics = MakeGraphicsPlan<EditionId::second>();
     AudioPlan audio = MakeAudioPlan(false);
     const char* missions[3] = {"drv", "dr2", "dr3"};
-    std::vector<Floor> first;
+    // The missions share their walls, sprites and recordings and differ in their floors.
+    std::vector<uint8_t> pages = PageFile(false, audio);
     for (int m = 0; m < 3; ++m) {
         std::vector<Floor> floors = BuildFloors(SecondEditionPlans(), m);
-        if (m == 0)
-            first = floors;
-        if (!WritePages(folder, missions[m], false, audio) ||
+        if (!WriteDataFile(folder, std::string("vswap.") + missions[m], pages) ||
             !WriteMaps(folder, missions[m], floors, 3))
             return false;
     }
-    return WriteGraphics(folder, "drv", graphics, first, 0) && WriteAudio(folder, "drv", audio);
+    return WriteGraphics(folder, "drv", graphics, 0) && WriteAudio(folder, "drv", audio);
 }

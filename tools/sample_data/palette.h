@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct Rgb {
     int r = 0, g = 0, b = 0; // 0 to 255 each
@@ -18,3 +19,7 @@ uint8_t Nearest(Rgb colour);
 // The colour scaled by a light factor (1 = unchanged), clamped.
 Rgb Lit(Rgb colour, double light);
 Rgb Mix(Rgb a, Rgb b, double t);
+
+// A 768-byte palette chunk of 6-bit levels: the game palette itself (n 0), or leaning a little
+// more toward dawn colours with each n.
+std::vector<uint8_t> TintedPalette(int n);

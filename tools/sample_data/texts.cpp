@@ -62,7 +62,7 @@ std::string EndArticle(int e) {
     return a;
 }
 
-std::vector<uint8_t> BuildDemo(int map, const Floor& floor) {
+std::vector<uint8_t> BuildDemo(int map) {
     // One entry per frame of four tics: buttons, turn, move (negative = forward).
     struct Step {
         int frames;
@@ -70,7 +70,6 @@ std::vector<uint8_t> BuildDemo(int map, const Floor& floor) {
         int8_t dx, dy;
     };
     constexpr uint8_t FIRE = 1, RUN = 4, OPEN = 8;
-    (void)floor;
     std::vector<Step> script = {
         {4,  0,    0, 0  }, // a moment to look
         {7,  0,    0, -50}, // up to the door

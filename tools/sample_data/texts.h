@@ -2,8 +2,6 @@
 // episodes, in the article mark-up, and the four demos of each edition.
 #pragma once
 
-#include "floors.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,5 +9,6 @@
 std::string HelpArticle();
 std::string EndArticle(int episode);
 
-// A demo on the given floor: it walks to the first door, opens it, goes through and fights.
-std::vector<uint8_t> BuildDemo(int map, const Floor& floor);
+// A demo on the given floor, whose player starts facing the first door: it walks up to the door,
+// opens it, goes through and fights.
+std::vector<uint8_t> BuildDemo(int map);

@@ -48,18 +48,3 @@ std::vector<uint8_t> BuildTiles() {
 std::vector<uint8_t> BuildMaskedTiles() {
     return TileSet(72);
 }
-
-std::vector<uint8_t> TintedPalette(int n) {
-    std::vector<uint8_t> out;
-    for (int i = 0; i < 256; ++i) {
-        Rgb c = PaletteColour(i);
-        // n 0 is the game palette; the others lean toward dawn colours, a little more each.
-        double warm = n * 0.02;
-        int levels[3] = {(c.r * 63 + 254) / 255, (c.g * 63 + 254) / 255, (c.b * 63 + 254) / 255};
-        levels[0] = std::min(63, int(levels[0] * (1 + warm)));
-        levels[2] = std::max(0, int(levels[2] * (1 - warm)));
-        for (int l : levels)
-            out.push_back(uint8_t(l));
-    }
-    return out;
-}
