@@ -20,7 +20,7 @@ constexpr fixed NEAR_SIGHT = 0x17FFF; // within this on both axes the player is 
 
 // The slope of the line along the walked axis, per tile crossed, in 1/256 tile. A crossing with
 // no distance on the walked axis (the player's fine position lags a tile behind his cell once he
-// stands on the exit) counts as the steepest slope, where it used to divide by zero.
+// stands on the exit) counts as the steepest slope rather than dividing by zero.
 int32_t Slope(int32_t along, int32_t across) {
     if (across == 0)
         return along > 0 ? MAXSTEP : along < 0 ? -MAXSTEP : 0;
