@@ -2,6 +2,7 @@
 
 #include "base/settings.h"
 #include "base/trig.h"
+#include "engine/data/graphics_chunks.h"
 #include "engine/data/lumps.h"
 #include "engine/input/ack.h"
 #include "engine/video/big_letters.h"
@@ -30,8 +31,6 @@ constexpr Uint32 DEATHCAM_PAUSE_MS = 800;
 constexpr int FULL_VIEW_SIZE = 21;   // the view without the status bar
 constexpr int STATUSBAR_HEIGHT = 40; // in 320 x 200 units
 constexpr int FADE_FRAMES = 70;
-constexpr int BIG_LETTERS_FIRST = 43; // the chunks of the big letter pictures
-constexpr int BIG_LETTERS_LAST = 85;
 constexpr uint32_t REPLAY_WAIT_TICS = 300;
 
 constexpr fixed REPLAY_START_DISTANCE = 0x14000;
@@ -75,7 +74,7 @@ void FadeViewToBorder() {
 }
 
 void ShowReplayMessage() {
-    CacheLump(BIG_LETTERS_FIRST, BIG_LETTERS_LAST);
+    CacheLump(PIC_FIRSTINTERMISSION, PIC_LASTINTERMISSION); // the big letters among them
     Write(0, 7, "Let's see that again!");
     VH_UpdateScreen();
     if (usedoublebuffering)
