@@ -85,12 +85,10 @@ void CA_CacheAdlibSoundChunk(int chunk) {
         return; // a sound without an AdLib version
     if (static_cast<size_t>(place.size) < ADLIBHEADERSIZE)
         CA_DamagedFile(audiofile.Name(), "AdLib effect %i is shorter than its header", chunk);
+    // A length that passes the chunk's end is kept as stored: the sound service plays the steps
+    // the chunk holds.
     std::vector<uint8_t> bytes(static_cast<size_t>(place.size));
     ReadChunk(chunk, place, bytes);
-    uint32_t steps = ByteReader(bytes).U32();
-    if (steps > bytes.size() - ADLIBHEADERSIZE)
-        CA_DamagedFile(audiofile.Name(), "AdLib effect %i is shorter than its %u steps", chunk,
-                       static_cast<unsigned>(steps));
     audiosegs[chunk] = std::move(bytes);
 }
 

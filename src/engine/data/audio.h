@@ -33,8 +33,8 @@ void CAL_ShutdownAudioFile();
 
 // Brings a chunk into `audiosegs` and returns its size in bytes, also when it was there already.
 int32_t CA_CacheAudioChunk(int chunk);
-// Brings an AdLib effect into `audiosegs`, checked to hold its header and all its steps. A chunk
-// of size 0 (a sound without an AdLib version) stays empty.
+// Brings an AdLib effect into `audiosegs`, checked to hold its header; a length beyond its steps
+// is left for the player to cut. A chunk of size 0 (a sound without an AdLib version) stays empty.
 void CA_CacheAdlibSoundChunk(int chunk);
 // Frees a chunk; nothing when it is not in memory.
 void UNCACHEAUDIOCHUNK(int chunk);

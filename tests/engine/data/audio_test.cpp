@@ -72,6 +72,14 @@ TEST_F(AudioCache, CachesAChunkOnceAndGivesItsSize) {
     EXPECT_TRUE(audiosegs[MUSICCHUNK + 2].empty());
 }
 
+TEST_F(AudioCache, KeepsAnAdLibEffectWhoseLengthPassesItsSteps) {
+    DataSet set = SmallDataSet();
+    set.audio[ADLIBFXCHUNK + 3].resize(ADLIBHEADERSIZE + 1); // says 3 steps, holds 1
+    OpenDataSet(set);
+    CA_LoadAllSounds(2);
+    EXPECT_EQ(audiosegs[ADLIBFXCHUNK + 3], set.audio[ADLIBFXCHUNK + 3]);
+}
+
 TEST_F(AudioCacheDeathTest, DamagedAudioFilesEndTheProgram) {
     using Header = std::vector<uint8_t>;
     struct Case {
@@ -92,9 +100,6 @@ TEST_F(AudioCacheDeathTest, DamagedAudioFilesEndTheProgram) {
              end.I32(1 << 20);
              std::copy_n(end.Bytes().begin(), 4, header.end() - 4);
          },                                                                     NUMSNDCHUNKS - 1, "audiot." + ext + " is damaged: chunk [0-9]+ lies outside the file"},
-        {"AdLib effect shorter than its steps",
-         [](DataSet& set) { set.audio[ADLIBFXCHUNK + 3].resize(24); }, nullptr, -1,
-         "audiot." + ext + " is damaged: AdLib effect [0-9]+ is shorter than its 3 steps"                                                                            },
         {"AdLib effect shorter than its header",
          [](DataSet& set) { set.audio[ADLIBFXCHUNK + 3].resize(22); }, nullptr, -1,
          "audiot." + ext + " is damaged: AdLib effect [0-9]+ is shorter than its header"                                                                             },
