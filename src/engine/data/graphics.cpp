@@ -124,9 +124,11 @@ void CAL_ExpandGrChunk(int chunk, std::span<const uint8_t> source) {
 void LoadPictureSizes() {
     std::vector<uint8_t> large;
     std::span<const uint8_t> source = ReadChunk(PICSIZECHUNK, large);
-    // Exactly the table is decoded, whatever the length field says.
+    // Exactly the table is decoded, whatever the length field says, even 0.
+    if (source.size() < 4)
+        CA_DamagedFile(grfile.Name(), "chunk %i has no length", PICSIZECHUNK);
     std::array<uint8_t, PICCOUNT * 4> bytes;
-    ExpandInto(PICSIZECHUNK, SplitLength(PICSIZECHUNK, source).data, bytes);
+    ExpandInto(PICSIZECHUNK, source.subspan(4), bytes);
     ByteReader reader(bytes);
     for (PicSize& size : pictable) {
         size.picwidth = reader.I16();

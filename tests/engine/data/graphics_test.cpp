@@ -1,5 +1,7 @@
 #include "engine/data/graphics.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
@@ -53,6 +55,17 @@ TEST_F(GraphicsCache, LoadsThePictureSizesAtStartUp) {
     CloseDataSet();
     EXPECT_FALSE(CA_GraphicsLoaded());
     EXPECT_TRUE(grsegs[PIC_STATUSBAR].empty()) << "shut-down releases the chunks";
+}
+
+TEST_F(GraphicsCache, ThePictureSizesIgnoreTheirLengthField) {
+    WriteDataSet(SmallDataSet());
+    auto head = ReadFile(headName);
+    size_t start = head[0] | head[1] << 8 | head[2] << 16;
+    auto graph = ReadFile(graphName);
+    std::fill_n(graph.begin() + start, 4, 0);
+    OverwriteFile(graphName, graph);
+    StartDataFiles();
+    EXPECT_EQ(pictable[PIC_CREDITS - FIRSTPICCHUNK].picwidth, 320);
 }
 
 TEST_F(GraphicsCache, CachesChunksOnceAndReleasesThem) {
