@@ -1,5 +1,6 @@
 #include "engine/video/text_windows.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -49,6 +50,14 @@ template <class Line> void ForEachLine(const char* s, Line line) {
         line(std::string(rest.substr(0, end)), true);
         rest.remove_prefix(end + 1);
     }
+}
+
+using FormattedText = std::array<char, FORMATTED_LENGTH>;
+
+FormattedText Format(const char* format, va_list arguments) {
+    FormattedText text;
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    return text;
 }
 
 void DrawAt(const std::string& text, int x, int y) {
@@ -155,12 +164,11 @@ void US_PrintSigned(int32_t n) {
 }
 
 void US_Printf(const char* format, ...) {
-    char text[FORMATTED_LENGTH];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    const FormattedText text = Format(format, arguments);
     va_end(arguments);
-    US_Print(text);
+    US_Print(text.data());
 }
 
 void US_CPrintLine(const char* s) {
@@ -177,12 +185,11 @@ void US_CPrint(const char* s) {
 }
 
 void US_CPrintf(const char* format, ...) {
-    char text[FORMATTED_LENGTH];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    const FormattedText text = Format(format, arguments);
     va_end(arguments);
-    US_CPrint(text);
+    US_CPrint(text.data());
 }
 
 void USL_PrintInCenter(const char* s, Rect r) {
