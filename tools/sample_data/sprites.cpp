@@ -252,13 +252,18 @@ void Taper(Canvas& c, double cx, int top, int bottom, double wTop, double wBotto
     }
 }
 
-// A hand gripping from below, with its sleeve.
+// A hand gripping from below: a fist with its finger lines, the wrist and the sleeve's cuff.
 void Hand(Canvas& c, double cx, int top, double width) {
-    Rgb sleeve{60, 90, 60};
-    Taper(c, cx, top + 8, 64, width * 0.9, width * 1.3, sleeve);
-    c.Disc(cx, top + 5, width / 2, 6, skin, 0.6);
-    for (int f = 0; f < 4; ++f) // knuckles
-        c.Fill(int(cx - width / 2 + 2 + f * (width - 4) / 4), top, 2, 2, Lit(skin, 0.7));
+    Rgb sleeve{50, 110, 50};
+    Taper(c, cx, top + 9, 64, width * 0.8, width * 1.25, sleeve);
+    c.Fill(int(cx - width * 0.45), top + 8, int(width * 0.9), 2, Lit(sleeve, 0.6)); // the cuff
+    for (int y = 0; y < 10; ++y) {
+        double half = width / 2 - (y < 2 ? 2 - y : 0);
+        for (int x = int(-half); x <= int(half); ++x)
+            c.Set(int(cx) + x, top + y, Lit(skin, 1.15 - 0.5 * (x + half) / (2 * half)));
+    }
+    for (int f = 1; f < 4; ++f) // the gaps between the fingers
+        c.Fill(int(cx - width / 2 + f * width / 4), top + 1, 1, 5, Lit(skin, 0.6));
 }
 
 void MuzzleFlash(Canvas& c, double cx, int y, double size) {
@@ -287,12 +292,13 @@ void PaintWeapon(Canvas& c, int weapon, int frame) {
     }
     if (weapon == 1) { // sidearm: a short slide with its sights
         int top = 30 + kick;
-        Taper(c, 32, top, top + 18, 5, 8, steel);
-        c.Fill(31, top - 2, 2, 3, dark);
-        c.Fill(29, top + 16, 7, 3, dark);
+        Taper(c, 32, top - 4, top + 18, 7, 11, steel);
+        c.Fill(32 - 4, top - 4, 8, 2, Lit(steel, 1.4)); // the slide's top
+        c.Fill(31, top - 7, 2, 3, dark);                // the front sight
+        c.Fill(28, top + 15, 9, 3, dark);
         if (frame == 1 || frame == 2)
             MuzzleFlash(c, 32, top - 5, frame == 1 ? 5 : 8);
-        Hand(c, 32, top + 18, 12);
+        Hand(c, 32, top + 18, 16);
         return;
     }
     if (weapon == 2) { // carbine: a long barrel, a front sight and a magazine
