@@ -105,11 +105,6 @@ constexpr fixed PROJECTILE_SIZE = 0x2000;  // half the side of a projectile's wa
 constexpr fixed PROJECTILE_REACH = 0xBFFF; // it hits the player this near on both axes
 constexpr fixed MAX_PROJECTILE_STEP = 0x10000;
 
-// Fixed-point projection of a move on one axis, rounded.
-fixed Project(int32_t move, int32_t trig) {
-    return static_cast<fixed>((static_cast<int64_t>(move) * trig + 0x8000) >> 16);
-}
-
 bool ProjectileHitsWall(const objstruct* projectile) {
     int xl = (projectile->posx - PROJECTILE_SIZE) >> TILESHIFT;
     int yl = (projectile->posy - PROJECTILE_SIZE) >> TILESHIFT;
@@ -238,8 +233,8 @@ void T_Launch(objstruct* boss) {
 
 void T_Projectile(objstruct* projectile) {
     int32_t move = projectile->pace * static_cast<int32_t>(tics);
-    fixed dx = Project(move, costable[projectile->angledeg]);
-    fixed dy = -Project(move, sintable[projectile->angledeg]);
+    fixed dx = FixedMul(move, costable[projectile->angledeg]);
+    fixed dy = -FixedMul(move, sintable[projectile->angledeg]);
     // Only flight east or south is held to a tile per frame; recorded demos rely on the flight
     // west and north going unchecked.
     if (dx > MAX_PROJECTILE_STEP)

@@ -52,11 +52,6 @@ const statestruct* DeathCamState(objkind_t kind) {
     }
 }
 
-// A distance projected on one axis, rounded.
-fixed Along(fixed distance, int32_t trig) {
-    return static_cast<fixed>((static_cast<int64_t>(distance) * trig + 0x8000) >> 16);
-}
-
 bool PlayerFitsAt(fixed x, fixed y) {
     for (int ty = (y - PLAYER_SIZE) >> TILESHIFT; ty <= (y + PLAYER_SIZE) >> TILESHIFT; ++ty)
         for (int tx = (x - PLAYER_SIZE) >> TILESHIFT; tx <= (x + PLAYER_SIZE) >> TILESHIFT; ++tx)
@@ -98,8 +93,8 @@ void PlaceReplayCamera(const objstruct* boss) {
     player->angledeg = static_cast<int16_t>(angle);
     for (fixed distance = REPLAY_START_DISTANCE; distance < REPLAY_MAX_DISTANCE;
          distance += REPLAY_DISTANCE_STEP) {
-        fixed x = boss->posx - Along(distance, costable[angle]);
-        fixed y = boss->posy + Along(distance, sintable[angle]);
+        fixed x = boss->posx - FixedMul(distance, costable[angle]);
+        fixed y = boss->posy + FixedMul(distance, sintable[angle]);
         if (PlayerFitsAt(x, y)) {
             player->posx = x;
             player->posy = y;
