@@ -223,6 +223,40 @@ TEST(Frame, ViewSizePreviewLeavesTheViewAsItWas) {
     EXPECT_EQ(viewheight, height);
 }
 
+TEST(Frame, MarksDemoPlaybackOverTheView) {
+    FrameWorld world;
+    world.Load(Hall());
+    world.PlacePlayer(1.5, 1.5, 0);
+    // Sprite 0's texel at column 32, row 24 lands on view pixel (322, 152) of a 640 x 400 view.
+    const uint8_t marker = 30 + 32 / 8 + 24 / 4;
+    ThreeDRefresh();
+    EXPECT_NE(world.ViewPixel(322, 152), marker);
+    demoplayback = true;
+    ThreeDRefresh();
+    EXPECT_EQ(world.ViewPixel(322, 152), marker);
+}
+
+TEST(Frame, EndSequenceHidesTheWeaponAndTheReplayBlinks) {
+    if constexpr (!isFirstEdition)
+        GTEST_SKIP() << "the end sequence is the first edition's";
+    FrameWorld world;
+    world.Load(Hall());
+    world.PlacePlayer(1.5, 1.5, 0);
+    gamestate.curweapon = 0;
+    gamestate.inending = true;
+    // Sprite 1's texel at column 32, row 28 lands on view pixel (322, 177).
+    const uint8_t blink = 15 + 32 / 8 + 28 / 4;
+    virtual_clock::Set(MsWhenTic(64)); // bit 5 of the tic count clear
+    ThreeDRefresh();
+    EXPECT_NE(world.ViewPixel(322, 177), blink);
+    player->curstate = &s_deathcam;
+    ThreeDRefresh();
+    EXPECT_NE(world.ViewPixel(322, 177), blink);
+    virtual_clock::Set(MsWhenTic(96)); // set
+    ThreeDRefresh();
+    EXPECT_EQ(world.ViewPixel(322, 177), blink);
+}
+
 // Writes the scenes as pictures into view-shots/ for looking at:
 //   varnapor-tests-second --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
 TEST(Frame, DISABLED_Screenshots) {
