@@ -13,12 +13,26 @@ enum { SIDE_NONE = -1, SIDE_HORIZ = 0, SIDE_VERT = 1, SIDE_DOOR = 2 };
 
 constexpr WallPageTables wallPages = MakeWallPageTables();
 
-// Door and door-frame pages, counted back from the first sprite page.
+// Door and door-frame pages, counted back from the first sprite page. A leaf met at a horizontal
+// grid line runs east-west; one met at a vertical grid line runs north-south.
 constexpr int DOORFRAME_HORIZ = 6, DOORFRAME_VERT = 5;
 
+struct DoorPages {
+    int horiz, vert;
+};
+constexpr DoorPages doorPages[] = {
+  // east-west, north-south
+    {8, 7}, // ordinary
+    {2, 1}, // key 1
+    {2, 1}, // key 2
+    {2, 1}, // key 3
+    {2, 1}, // key 4
+    {4, 3}, // elevator
+};
+
 int DoorPage(int lock, bool vertical) {
-    const int horiz = lock == 5 ? 4 : (lock >= 1 && lock <= 4) ? 2 : 8;
-    return horiz - (vertical ? 1 : 0);
+    const DoorPages& pages = doorPages[lock < 6 ? lock : 0];
+    return vertical ? pages.vert : pages.horiz;
 }
 
 bool OnGrid(int tx, int ty) {
@@ -59,6 +73,7 @@ private:
     void HitFace(int side, int intercept, int t, int page);
     void ContinuePost(int t);
     void StartPost(int side, int t);
+    // The pending post is complete: its column shows it (the columns are drawn once all are cast).
     void ScalePost() { out_.postsource[postx_] = postsource_; }
     int CalcHeight();
 
