@@ -210,19 +210,6 @@ public:
     }
     void Blit() { SDL_BlitSurface(source_, nullptr, target_, nullptr); }
 
-    // Seconds per blit, the best of several rounds.
-    double Measure() {
-        double best = 1e9;
-        for (int round = 0; round < 5; ++round) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < 8; ++i)
-                Blit();
-            const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
-            best = std::min(best, d.count() / 8);
-        }
-        return best;
-    }
-
 private:
     SDL_Surface* source_;
     SDL_Surface* target_;
@@ -234,22 +221,26 @@ void BM_Blit(benchmark::State& state) {
         blitter.Blit();
 }
 
+// Each iteration composes the frame once and blits it once, each timed on its own; the ratio is
+// of the best of each, so that both are taken under the same conditions of the machine.
 void ComposeScene(benchmark::State& state, Scene scene) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Composer composer(w, h, scene);
     Blitter blitter(w, h);
-    double blitBefore = blitter.Measure();
-    double best = 1e9;
-    for (auto _ : state) {
+    auto seconds = [](auto&& f) {
         const auto start = std::chrono::steady_clock::now();
-        composer.Compose();
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
-        best = std::min(best, d.count());
+        f();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double bestCompose = 1e9, bestBlit = 1e9;
+    for (auto _ : state) {
+        bestCompose = std::min(bestCompose, seconds([&] { composer.Compose(); }));
         benchmark::DoNotOptimize(composer.pixels.data());
+        bestBlit = std::min(bestBlit, seconds([&] { blitter.Blit(); }));
     }
-    const double blit = std::min(blitBefore, blitter.Measure());
-    state.counters["x_blit"] = best / blit;
-    state.counters["blit_ms"] = blit * 1000;
+    state.counters["x_blit"] = bestCompose / bestBlit;
+    state.counters["blit_ms"] = bestBlit * 1000;
+    state.counters["compose_ms"] = bestCompose * 1000;
 }
 
 void BM_ComposeWalls(benchmark::State& state) {
