@@ -1,17 +1,9 @@
 #include "engine/video/big_letters.h"
 
-#include "base/build_settings.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/video/drawing.h"
 
 namespace {
-
-constexpr int PIC_COLON = ByEdition(44, 37);
-constexpr int PIC_FIRSTBIGDIGIT = ByEdition(45, 38);
-constexpr int PIC_PERCENT = ByEdition(55, 48);
-constexpr int PIC_FIRSTBIGLETTER = ByEdition(56, 49);
-constexpr int PIC_EXCLAMATION = ByEdition(82, 75);
-constexpr int PIC_APOSTROPHE = ByEdition(83, 76);
 
 constexpr int NARROW = 8;
 constexpr int WIDE = 16;
