@@ -213,14 +213,6 @@ void ClearChip() {
 
 } // namespace
 
-AudioLock::AudioLock() {
-    SDL_LockAudio();
-}
-
-AudioLock::~AudioLock() {
-    SDL_UnlockAudio();
-}
-
 void OplOut(int reg, int value) {
     if (oplCreated)
         YM3812Write(0, reg, value);
