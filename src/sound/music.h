@@ -15,8 +15,9 @@ inline constexpr song_t MUS_CONTROLPANEL = 14;
 inline constexpr song_t MUS_TALLY = 16;
 inline constexpr song_t MUS_SCORES = ByEdition(23, 20);
 inline constexpr song_t MUS_VICTORY = ByEdition(24, 6);
-inline constexpr song_t MUS_COLLAPSE = 7;      // second edition: the ending before the statistics
-inline constexpr song_t MUS_SECRETSCREEN = 18; // second edition: the main menu's hidden screen
+inline constexpr song_t NOSONG = -1;                         // a role that one edition lacks
+inline constexpr song_t MUS_COLLAPSE = ByEdition(NOSONG, 7); // the ending before the statistics
+inline constexpr song_t MUS_SECRETSCREEN = ByEdition(NOSONG, 18); // the main menu's hidden screen
 
 inline constexpr int MUSIC_TICKS_PER_SECOND = 700;
 
