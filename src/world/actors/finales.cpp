@@ -12,6 +12,7 @@
 #include "engine/video/viewport.h"
 #include "world/actors/actor_sounds.h"
 #include "world/actors/bosses.h"
+#include "world/actors/kind_rules.h"
 #include "world/actors/movement.h"
 #include "world/actors/state_tables.h"
 #include "world/hud/palette_flashes.h"
@@ -39,18 +40,22 @@ constexpr fixed PLAYER_SIZE = 0x5800; // half the side of the player's box
 // Past this the line from the boss has left the floor whatever its angle.
 constexpr fixed REPLAY_MAX_DISTANCE = MAPSIZE * 2 * TILEGLOBAL;
 
-const statestruct* DeathCamState(objkind_t kind) {
-    switch (kind) {
-    case KIND_MORVIX:
-        return &s_morvixdeathcam;
-    case KIND_VARKUL:
-        return &s_varkuldeathcam;
-    case KIND_TAZMER:
-        return &s_tazmerdeathcam;
-    default:
-        return &s_fatdeathcam;
-    }
-}
+struct ReplayRule {
+    Editions editions;
+    objkind_t kind;
+    const statestruct* replay; // leads into the first death state
+};
+
+// clang-format off
+constexpr ReplayRule replayRules[] = {
+    // editions        kind           replay state
+    {Editions::First,  KIND_MORVIX,   &s_morvixdeathcam},
+    {Editions::First,  KIND_VARKUL,   &s_varkuldeathcam},
+    {Editions::First,  KIND_TAZMER,   &s_tazmerdeathcam},
+    {Editions::First,  KIND_FAT,      &s_fatdeathcam},
+};
+// clang-format on
+constexpr auto replayByKind = IndexByKind(replayRules);
 
 bool PlayerFitsAt(fixed x, fixed y) {
     for (int ty = (y - PLAYER_SIZE) >> TILESHIFT; ty <= (y + PLAYER_SIZE) >> TILESHIFT; ++ty)
@@ -134,7 +139,8 @@ void A_StartDeathCam(objstruct* boss) {
     fizzlein = true;
     // Switched from an exit routine, the boss goes on at once to the state after the replay's,
     // its first death state, so the whole death plays again, cry included.
-    NewState(boss, DeathCamState(boss->kind));
+    if (const ReplayRule* rule = RuleFor(replayByKind, boss->kind))
+        NewState(boss, rule->replay);
 }
 
 void SpawnBraskVictory() {
