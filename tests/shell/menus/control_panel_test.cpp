@@ -96,6 +96,7 @@ TEST_F(ControlPanel, TheEndGameKeyAsksFirst) {
 }
 
 TEST_F(ControlPanel, TheQuickSaveKeyUsesTheFullScreenUntilASlotWasChosenThere) {
+    PlayAFloor();
     ingame = true;
     SaveGamesAvail[0] = 1;
     std::snprintf(SaveGameNames[0].data(), SAVE_NAME_BYTES, "Kept");

@@ -18,6 +18,7 @@ protected:
         for (auto& name : SaveGameNames)
             name.fill(0);
         LSItems.cursorpos = 0;
+        PlayAFloor();
     }
 
     static void WriteSlot(int slot, const std::string& bytes) {
@@ -104,6 +105,22 @@ TEST_F(LoadSaveMenus, TheLoadListIgnoresEmptySlots) {
     EXPECT_FALSE(loadedgame);
     EXPECT_FALSE(StartGame);
     EXPECT_EQ(LSItems.cursorpos, 1);
+}
+
+TEST_F(LoadSaveMenus, LoadsAGameFromTheListAndRefusesADamagedOne) {
+    SaveGamesAvail[3] = 1;
+    LSItems.cursorpos = 3;
+    ASSERT_EQ(CP_SaveGame(1), 1);
+    UseSlot(5, "Damaged");
+
+    // The damaged slot is refused with a message and the list goes on; the saved one loads.
+    Keys({sc_DownArrow, sc_DownArrow, sc_Return, sc_Space, sc_UpArrow, sc_UpArrow, sc_Return},
+         1000);
+    EXPECT_EQ(CP_LoadGame(0), 1);
+    EXPECT_EQ(LSItems.cursorpos, 3);
+    EXPECT_TRUE(loadedgame);
+    EXPECT_TRUE(StartGame);
+    loadedgame = false;
 }
 
 } // namespace

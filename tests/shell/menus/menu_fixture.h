@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
+#include "base/trig.h"
 #include "engine/data/graphics_chunks.h"
+#include "engine/data/maps.h"
 #include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "engine/video/fonts.h"
@@ -17,10 +19,14 @@
 #include "shell/menus/menu_framework.h"
 #include "sound/sound.h"
 #include "support/data_set.h"
+#include "support/floor.h"
 #include "support/scripted_events.h"
 #include "support/test_screen.h"
 #include "support/virtual_clock.h"
+#include "world/level/doors.h"
+#include "world/level/level_setup.h"
 #include "world/play_state.h"
+#include "world/player/game_state.h"
 
 class MenuTest : public testing::Test {
 protected:
@@ -57,6 +63,23 @@ protected:
         GrabInput = false;
         CloseDataSet();
         folder.reset();
+    }
+
+    // A small floor in play, also written as map 0 of the data files so that a saved game of it
+    // loads again.
+    static void PlayAFloor() {
+        CloseDataSet();
+        DataSet set = SmallDataSet();
+        DrawFloorPlanes({"#####", "#>..#", "#####"});
+        set.maps[0] = MapSource{"Floor", {}};
+        for (int plane = 0; plane < 3; ++plane)
+            set.maps[0]->planes.emplace_back(mapsegs[plane].begin(), mapsegs[plane].end());
+        OpenDataSet(set);
+        BuildTrigTables();
+        NewGame(2, 0);
+        loadedgame = false;
+        SetupGameLevel();
+        ConnectAreas();
     }
 
     // Taps each key in turn, `gap` ms apart, from `start` ms on.
