@@ -65,8 +65,8 @@ public:
 
 private:
     template <class T>
-    using StorageOf =
-        std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    using StorageOf = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                  std::type_identity<T>>::type;
 
     template <class Array> void ReadArray(Array& array) {
         for (auto& element : array)
