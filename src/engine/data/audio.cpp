@@ -34,10 +34,15 @@ ChunkPlace PlaceOf(int chunk) {
     return {offset, end - offset};
 }
 
-void ReadChunk(int chunk, ChunkPlace place, std::span<uint8_t> into) {
+std::vector<uint8_t> ReadChunk(int chunk, ChunkPlace place) {
     char what[24];
     std::snprintf(what, sizeof what, "chunk %i", chunk);
-    audiofile.ReadAt(place.offset, into, what);
+    // Checked before the bytes are allocated: a damaged header can give any size up to 2 GiB.
+    if (place.size > audiofile.Size() - place.offset)
+        CA_DamagedFile(audiofile.Name(), "%s lies outside the file", what);
+    std::vector<uint8_t> bytes(static_cast<size_t>(place.size));
+    audiofile.ReadAt(place.offset, bytes, what);
+    return bytes;
 }
 
 void ReleaseSet(int soundMode) {
@@ -71,9 +76,7 @@ int32_t CA_CacheAudioChunk(int chunk) {
     ChunkPlace place = PlaceOf(chunk);
     if (!audiosegs[chunk].empty())
         return place.size;
-    std::vector<uint8_t> bytes(static_cast<size_t>(place.size));
-    ReadChunk(chunk, place, bytes);
-    audiosegs[chunk] = std::move(bytes);
+    audiosegs[chunk] = ReadChunk(chunk, place);
     return place.size;
 }
 
@@ -87,9 +90,7 @@ void CA_CacheAdlibSoundChunk(int chunk) {
         CA_DamagedFile(audiofile.Name(), "AdLib effect %i is shorter than its header", chunk);
     // A length that passes the chunk's end is kept as stored: the sound service plays the steps
     // the chunk holds.
-    std::vector<uint8_t> bytes(static_cast<size_t>(place.size));
-    ReadChunk(chunk, place, bytes);
-    audiosegs[chunk] = std::move(bytes);
+    audiosegs[chunk] = ReadChunk(chunk, place);
 }
 
 void UNCACHEAUDIOCHUNK(int chunk) {
