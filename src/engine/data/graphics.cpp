@@ -80,13 +80,16 @@ int32_t CompressedSize(int chunk) {
 // Reads a chunk's stored bytes into the scratch buffer, or `large` when they do not fit there.
 std::span<const uint8_t> ReadChunk(int chunk, std::vector<uint8_t>& large) {
     size_t size = static_cast<size_t>(CompressedSize(chunk));
+    char what[24];
+    std::snprintf(what, sizeof what, "chunk %i", chunk);
+    // Checked before the bytes are allocated: a damaged header can give any size up to 16 MiB.
+    if (static_cast<int64_t>(size) > grfile.Size() - GRFILEPOS(chunk))
+        CA_DamagedFile(grfile.Name(), "%s lies outside the file", what);
     std::span<uint8_t> source = std::span(bufferseg).first(std::min(size, BUFFERSIZE));
     if (size > BUFFERSIZE) {
         large.resize(size);
         source = large;
     }
-    char what[24];
-    std::snprintf(what, sizeof what, "chunk %i", chunk);
     grfile.ReadAt(GRFILEPOS(chunk), source, what);
     return source;
 }
@@ -116,6 +119,9 @@ void ExpandInto(int chunk, std::span<const uint8_t> data, std::span<uint8_t> des
 
 void CAL_ExpandGrChunk(int chunk, std::span<const uint8_t> source) {
     StoredChunk stored = SplitLength(chunk, source);
+    // Every expanded byte takes at least one bit, so a damaged length cannot ask for gigabytes.
+    if (stored.length / 8 > stored.data.size())
+        CA_DamagedFile(grfile.Name(), "chunk %i does not expand", chunk);
     std::vector<uint8_t> expanded(stored.length);
     ExpandInto(chunk, stored.data, expanded);
     grsegs[chunk] = std::move(expanded);
