@@ -3,6 +3,8 @@
 // are always four tics.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "base/random.h"
@@ -20,6 +22,21 @@
 #include "world/player/controls.h"
 #include "world/player/game_state.h"
 #include "world/player/player_movement.h"
+
+// Counts the allocations made while `counting` is set, so that a test can show that frames of
+// play allocate nothing. The library's delete frees what this new takes from malloc.
+namespace {
+bool counting = false;
+int allocations = 0;
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (counting)
+        ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
 
 namespace {
 
@@ -79,6 +96,8 @@ Outcome Replay(const std::vector<uint8_t>& demo) {
     lasttimecount = static_cast<int32_t>(GetTimeCount());
     playstate = PS_PLAYING;
 
+    allocations = 0;
+    counting = true;
     while (playstate == PS_PLAYING) {
         PollControls();
         madenoise = false;
@@ -87,6 +106,7 @@ Outcome Replay(const std::vector<uint8_t>& demo) {
         for (objstruct* ob = player; ob; ob = ob->nextobj)
             DoActor(ob);
     }
+    counting = false;
     demoplayback = false;
 
     Outcome outcome;
@@ -110,6 +130,7 @@ TEST(DemoReplay, TheSameRunEndsInTheSameWorld) {
     // The run did what it was recorded to do.
     EXPECT_LT(ammoLeft, 8);
     EXPECT_GT(reached, 9 << 16);
+    EXPECT_EQ(allocations, 0); // no frame of the world allocates
 }
 
 } // namespace
