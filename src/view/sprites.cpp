@@ -21,49 +21,52 @@ struct ColumnSpan {
     int first, end;
 };
 
-// Draws the rows of one texture row over the prepared line of screen columns, in runs.
+// Draws the rows of one texture row over the prepared line of screen columns, in runs. The
+// screen columns that show anything are kept as segments of equal texture column, so that a line
+// is filled segment by segment however wide the sprite is drawn.
 class RowPainter {
 public:
     void Begin(int firstColumn, int endColumn) {
         first_ = firstColumn;
-        line_.assign(static_cast<size_t>(endColumn - firstColumn), 0);
-        source_.assign(static_cast<size_t>(endColumn - firstColumn), -1);
+        line_.resize(static_cast<size_t>(endColumn - firstColumn));
+        segments_.clear();
     }
-    // Screen column x shows texture column c (or nothing, for -1).
-    void SetSource(int x, int c) { source_[x - first_] = static_cast<int8_t>(c); }
+    // Screen column x shows texture column c; called left to right.
+    void SetSource(int x, int c) {
+        if (!segments_.empty() && segments_.back().column == c && segments_.back().end == x)
+            ++segments_.back().end;
+        else
+            segments_.push_back({x, x + 1, c});
+    }
 
     void PaintRow(const Canvas& view, const SpriteShape& shape, int j, int firstRow, int endRow) {
         runs_.clear();
-        int runStart = -1;
-        const int n = static_cast<int>(source_.size());
-        for (int i = 0; i < n; ++i) {
-            const int c = source_[i];
-            const bool shows = c >= 0 && shape.opaque[c][j];
-            if (shows) {
-                line_[i] = shape.texels[c][j];
-                if (runStart < 0)
-                    runStart = i;
-            } else if (runStart >= 0) {
-                runs_.push_back({runStart, i});
-                runStart = -1;
-            }
+        for (const auto& seg : segments_) {
+            if (!shape.Opaque(seg.column, j))
+                continue;
+            std::memset(line_.data() + (seg.first - first_), shape.texels[seg.column][j],
+                        static_cast<size_t>(seg.end - seg.first));
+            if (!runs_.empty() && runs_.back().end == seg.first)
+                runs_.back().end = seg.end;
+            else
+                runs_.push_back({seg.first, seg.end});
         }
-        if (runStart >= 0)
-            runs_.push_back({runStart, n});
-        if (runs_.empty())
-            return;
         for (int row = firstRow; row < endRow; ++row) {
-            uint8_t* dst = view.Row(row) + first_;
+            uint8_t* dst = view.Row(row);
             for (const auto& run : runs_)
-                std::memcpy(dst + run.first, line_.data() + run.first,
+                std::memcpy(dst + run.first, line_.data() + (run.first - first_),
                             static_cast<size_t>(run.end - run.first));
         }
     }
 
 private:
+    struct Segment {
+        int first, end;
+        int column;
+    };
     int first_ = 0;
     std::vector<uint8_t> line_;
-    std::vector<int8_t> source_;
+    std::vector<Segment> segments_;
     std::vector<ColumnSpan> runs_;
 };
 
@@ -121,53 +124,62 @@ void DrawShape(const Canvas& view, const int32_t* wallheight, const SpriteShape&
 
 std::optional<SpriteShape> ParseSprite(std::span<const uint8_t> page) {
     SpriteShape shape;
-    if (page.empty())
-        return shape; // an absent page draws nothing
-    if (page.size() < 4)
+    if (!ParseSpriteInto(page, shape))
         return std::nullopt;
+    return shape;
+}
+
+bool ParseSpriteInto(std::span<const uint8_t> page, SpriteShape& shape) {
+    shape.opaque.fill(0);
+    shape.leftcolumn = 0;
+    shape.rightcolumn = -1;
+    if (page.empty())
+        return true; // an absent page draws nothing
+    if (page.size() < 4)
+        return false;
     shape.leftcolumn = Word(page, 0);
     shape.rightcolumn = Word(page, 2);
     if (shape.leftcolumn > shape.rightcolumn)
-        return shape;
+        return true;
     if (shape.rightcolumn >= CELL)
-        return std::nullopt;
+        return false;
     const size_t columns = static_cast<size_t>(shape.rightcolumn - shape.leftcolumn + 1);
     if (4 + 2 * columns > page.size())
-        return std::nullopt;
+        return false;
     for (size_t i = 0; i < columns; ++i) {
         const int c = shape.leftcolumn + static_cast<int>(i);
         size_t at = Word(page, 4 + 2 * i);
         for (;;) {
             if (at + 2 > page.size())
-                return std::nullopt;
+                return false;
             const int end = Word(page, at) / 2;
             if (end == 0)
                 break;
             if (at + 6 > page.size())
-                return std::nullopt;
+                return false;
             const int base = static_cast<int16_t>(Word(page, at + 2));
             const int start = Word(page, at + 4) / 2;
             if (end > CELL)
-                return std::nullopt;
+                return false;
             for (int j = start; j < end; ++j) {
                 const int texel = base + j;
                 if (texel < 0 || static_cast<size_t>(texel) >= page.size())
-                    return std::nullopt;
+                    return false;
                 shape.texels[c][j] = page[static_cast<size_t>(texel)];
-                shape.opaque[c][j] = true;
+                shape.opaque[c] |= uint64_t{1} << j;
             }
             at += 6;
         }
     }
-    return shape;
+    return true;
 }
 
-SpriteShape LoadSpriteShape(const PageSet& pages, int sprite) {
+const SpriteShape& LoadSpriteShape(const PageSet& pages, int sprite) {
+    static SpriteShape shape;
     const int page = pages.spriteStart + sprite;
-    auto shape = ParseSprite(PageBytes(pages, page));
-    if (!shape)
+    if (!ParseSpriteInto(PageBytes(pages, page), shape))
         Quit("Sprite page %i is damaged: its posts lie outside it", page);
-    return *shape;
+    return shape;
 }
 
 Projected Project(const SpriteView& v, fixed x, fixed y, fixed pullback) {

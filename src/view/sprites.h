@@ -16,13 +16,17 @@ struct objstruct;
 // A sprite page laid out as its 64 x 64 cell: which texels each column draws.
 struct SpriteShape {
     int leftcolumn = 0;
-    int rightcolumn = -1;                             // below leftcolumn: nothing to draw
-    std::array<std::array<uint8_t, 64>, 64> texels{}; // [column][row]
-    std::array<std::array<bool, 64>, 64> opaque{};    // [column][row]
+    int rightcolumn = -1;                           // below leftcolumn: nothing to draw
+    std::array<std::array<uint8_t, 64>, 64> texels; // [column][row], valid where opaque
+    std::array<uint64_t, 64> opaque{};              // [column], bit `row`
+
+    bool Opaque(int column, int row) const { return (opaque[column] >> row) & 1; }
 };
 
 // Nothing for a page whose columns, posts or texels lie outside it or outside the cell.
 std::optional<SpriteShape> ParseSprite(std::span<const uint8_t> page);
+// The same into `shape`: false for a damaged page.
+bool ParseSpriteInto(std::span<const uint8_t> page, SpriteShape& shape);
 
 // The view variables that projection reads.
 struct SpriteView {
@@ -59,6 +63,6 @@ void ScaleShape(const Canvas& view, const int32_t* wallheight, const SpriteShape
 // Draws a shape `height` pixels tall over everything (the player's weapon).
 void SimpleScaleShape(const Canvas& view, const SpriteShape& shape, int xcenter, int height);
 
-// The checked shape of sprite `sprite`; ends through Quit for a page that is not a valid shape.
-// An absent page has no columns.
-SpriteShape LoadSpriteShape(const PageSet& pages, int sprite);
+// The checked shape of sprite `sprite`, valid until the next call; ends through Quit for a page
+// that is not a valid shape. An absent page has no columns.
+const SpriteShape& LoadSpriteShape(const PageSet& pages, int sprite);
