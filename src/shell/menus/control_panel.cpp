@@ -254,7 +254,8 @@ void HiddenScreen() {
     VL_ConvertPalette(CA_CachePaletteChecked(SECRETPALCHUNK), palette, 256);
     VL_FadeIn(0, 255, palette, 30);
     UNCACHEGRCHUNK(SECRETPALCHUNK);
-    while (ChordHeld(HIDDEN_SCREEN_CHORD))
+    // Until both keys are up, so that neither reaches the menu.
+    while (Keyboard[HIDDEN_SCREEN_CHORD[0]] || Keyboard[HIDDEN_SCREEN_CHORD[1]])
         IN_WaitAndProcessEvents();
     IN_ClearKeysDown();
     IN_Ack();

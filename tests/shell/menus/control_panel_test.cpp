@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/chords.h"
 #include "engine/video/drawing.h"
 #include "engine/video/viewport.h"
 #include "menu_fixture.h"
@@ -129,6 +130,54 @@ TEST_F(ControlPanel, TheQuitKeyRefusedGoesBackToPlay) {
 TEST_F(ControlPanel, QuittingEndsTheProgram) {
     Keys({sc_Escape, sc_Y}, 1000);
     EXPECT_EXIT(US_ControlPanel(0), testing::ExitedWithCode(1), "");
+}
+
+TEST_F(ControlPanel, TheQuickLoadKeyAsksAndLoadsTheSlotLastUsed) {
+    PlayAFloor();
+    ingame = true;
+    pickquick = true;
+    SaveGamesAvail[0] = 1;
+    std::snprintf(SaveGameNames[0].data(), SAVE_NAME_BYTES, "Here");
+    gamestate.curscore = 1234;
+    ASSERT_EQ(CP_SaveGame(1), 1);
+
+    gamestate.curscore = 99;
+    Keys({sc_N}, 1000);
+    US_ControlPanel(sc_F9);
+    EXPECT_EQ(gamestate.curscore, 99);
+
+    KeysNow({sc_Y});
+    US_ControlPanel(sc_F9);
+    EXPECT_EQ(gamestate.curscore, 1234);
+    EXPECT_FALSE(loadedgame);
+    EXPECT_EQ(playstate, PS_PLAYING);
+    EXPECT_EQ(fontnumber, 0);
+}
+
+TEST_F(ControlPanel, TheScoresAreShownUntilAKey) {
+    // "View Scores" by its letter, a key to leave the table, then back to the demos.
+    Keys({sc_V, sc_Return, sc_Space, sc_B, sc_Return}, 1000);
+    US_ControlPanel(0);
+    EXPECT_TRUE(StartGame);
+    EXPECT_EQ(scripted_events::Pending(), 0);
+}
+
+TEST_F(ControlPanel, TheHiddenChordAfterAScreenShowsTheHiddenScreenUntilItsKeysAreUp) {
+    if constexpr (isFirstEdition)
+        GTEST_SKIP() << "the first edition has no hidden screen";
+    // Both keys pressed as the sound menu fades out: the screen stays until both are up and a key
+    // is pressed, and then the main menu goes on.
+    Keys({sc_S, sc_Return, sc_Escape}, 1000);
+    scripted_events::KeyDown(1820, HIDDEN_SCREEN_CHORD[0]);
+    scripted_events::KeyDown(1820, HIDDEN_SCREEN_CHORD[1]);
+    scripted_events::KeyUp(3000, HIDDEN_SCREEN_CHORD[0]);
+    scripted_events::KeyUp(3500, HIDDEN_SCREEN_CHORD[1]);
+    scripted_events::Tap(sc_Space, 4000, 4040);
+    Keys({sc_B, sc_Return}, 5000);
+    US_ControlPanel(0);
+    EXPECT_TRUE(StartGame);
+    EXPECT_EQ(scripted_events::Pending(), 0);
+    EXPECT_GE(virtual_clock::Now(), 5400u);
 }
 
 } // namespace
