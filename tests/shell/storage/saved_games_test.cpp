@@ -64,7 +64,7 @@ protected:
         },
             {.extra = {{'g', AreaCode(1), GUARD_STAND}, {'L', AreaCode(1), LAMP}}});
         set.maps[0] = MapSource{"Saved", {}};
-        for (int p = 0; p < 3; ++p)
+        for (int p = 0; p < PLANECOUNT; ++p)
             set.maps[0]->planes.emplace_back(mapsegs[p].begin(), mapsegs[p].end());
         WriteDataSet(set);
         StartDataFiles();
