@@ -338,7 +338,8 @@ int SD_GetChannelForDigi(int digi) {
 int SD_PlayDigitized(uint16_t digi, int leftpos, int rightpos) {
     if (DigiMode == SDSMODE_OFF)
         return -1;
-    if (digi >= NumDigi)
+    // The page file may list more recordings than the tables hold.
+    if (digi >= NumDigi || digi >= SOUNDCOUNT)
         Quit("SD_PlayDigitized: bad sound number %i", digi);
     const int channel = SD_GetChannelForDigi(digi);
     CheckPosition(leftpos, rightpos);

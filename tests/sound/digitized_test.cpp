@@ -218,6 +218,20 @@ TEST_F(DigitizedShortList, ARecordingThePageFileLacksIsNotPreparedAndCannotPlay)
                 "SD_PlayDigitized: bad sound number 3");
 }
 
+class DigitizedManyEntries : public SoundTest {
+protected:
+    DigitizedManyEntries() {
+        std::vector<SoundInfo> info(SOUNDCOUNT + 2, SoundInfo{0, 10});
+        set.pages.pages.back() = SoundInfoPageBytes(info);
+    }
+};
+
+TEST_F(DigitizedManyEntries, ARecordingBeyondTheTablesCannotPlay) {
+    Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_SOUNDBLASTER);
+    EXPECT_EXIT((ShowQuitMessage(), SD_PlayDigitized(SOUNDCOUNT, 0, 0)), testing::ExitedWithCode(1),
+                "SD_PlayDigitized: bad sound number");
+}
+
 class DigitizedLong : public SoundTest {
 protected:
     static constexpr uint32_t BYTES = 0x1FFF0; // the pages hold 10 bytes more
