@@ -12,3 +12,5 @@ void OplOut(int reg, int value);
 
 // Run by the music hook on each of its ticks: steps the AdLib effect on every fifth.
 void SD_EffectTick();
+// The effect's next step comes on the fifth tick from now (under the lock).
+void SD_RestartEffectTicks();

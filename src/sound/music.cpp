@@ -183,4 +183,5 @@ bool SD_MusicActive() {
 
 void SD_RestartMusicTicks() {
     numreadysamples = 0;
+    SD_RestartEffectTicks();
 }

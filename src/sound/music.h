@@ -47,5 +47,6 @@ void SD_FadeOutMusic();
 
 // The music is marked active; read under the lock.
 bool SD_MusicActive();
-// The hook's next call starts a fresh tick (run by SD_Startup, under the lock).
+// The hook's next call starts a fresh tick, from which the effect's steps are counted again (run by
+// SD_Startup, under the lock).
 void SD_RestartMusicTicks();

@@ -225,6 +225,10 @@ void SD_EffectTick() {
     StepEffect();
 }
 
+void SD_RestartEffectTicks() {
+    soundTimeCounter = EFFECT_STEP_TICKS;
+}
+
 void SD_Startup() {
     if (SD_Started)
         return;
@@ -251,7 +255,6 @@ void SD_Startup() {
     {
         AudioLock lock;
         alTimeCount = 0;
-        soundTimeCounter = EFFECT_STEP_TICKS;
         SD_RestartMusicTicks();
     }
     SD_SetSoundMode(SDMODE_OFF);

@@ -99,7 +99,12 @@ void SoundTest::SetUp() {
     OpenDataSet(set);
     SD_Startup();
     ASSERT_TRUE(SD_Started);
+    // The mixer may have run the hook before it was taken away: start the ticks afresh.
     Mix_HookMusic(nullptr, nullptr);
+    {
+        AudioLock lock;
+        SD_RestartMusicTicks();
+    }
     InitDigiMap();
 }
 
