@@ -13,6 +13,7 @@
 #include "engine/data/audio.h"
 #include "engine/data/graphics_chunks.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/targets.h"
 
 namespace {
 
@@ -145,15 +146,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::map<std::string, Bytes> seeds = {
-        {"map_plane",      MapPlaneSeed()},
-        {"map_files",      MapFilesSeed()},
-        {"huffman",        HuffmanSeed() },
-        {"graphics_files", GraphicsSeed()},
-        {"font",           FontSeed()    },
-        {"sprite",         SpriteSeed()  },
-        {"page_file",      PageFileSeed()},
-        {"audio_files",    AudioSeed()   },
-        {"config",         ConfigSeed()  },
+        {"map_plane",      MapPlaneSeed()       },
+        {"map_files",      MapFilesSeed()       },
+        {"huffman",        HuffmanSeed()        },
+        {"graphics_files", GraphicsSeed()       },
+        {"font",           FontSeed()           },
+        {"sprite",         SpriteSeed()         },
+        {"page_file",      PageFileSeed()       },
+        {"audio_files",    AudioSeed()          },
+        {"config",         ConfigSeed()         },
+        {"saved_game",     fuzz::SavedGameSeed()},
     };
     for (const auto& [target, bytes] : seeds) {
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / target;

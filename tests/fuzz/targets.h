@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace fuzz {
 
@@ -32,6 +33,11 @@ void PageFile(std::span<const uint8_t> input);
 void AudioFiles(std::span<const uint8_t> input);
 // The configuration file's bytes, applied and stored again.
 void Config(std::span<const uint8_t> input);
+// A saved game (what follows the slot's name), loaded over a floor in play and, when it loads,
+// played for a second.
+void SavedGame(std::span<const uint8_t> input);
+// A game saved on that floor, to start from.
+std::vector<uint8_t> SavedGameSeed();
 
 struct NamedTarget {
     const char* name; // also the folder of its kept inputs
@@ -48,6 +54,7 @@ inline constexpr NamedTarget targets[] = {
     {"page_file",      PageFile     },
     {"audio_files",    AudioFiles   },
     {"config",         Config       },
+    {"saved_game",     SavedGame    },
 };
 
 } // namespace fuzz

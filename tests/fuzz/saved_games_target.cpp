@@ -1,0 +1,125 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "base/trig.h"
+#include "engine/data/maps.h"
+#include "engine/input/input.h"
+#include "engine/video/viewport.h"
+#include "fuzz/quit_escape.h"
+#include "fuzz/targets.h"
+#include "game/controls_polling.h"
+#include "shell/storage/saved_games.h"
+#include "support/data_set.h"
+#include "support/floor.h"
+#include "support/scripted_events.h"
+#include "support/test_screen.h"
+#include "support/virtual_clock.h"
+#include "world/actors/actor.h"
+#include "world/level/doors.h"
+#include "world/level/level_setup.h"
+#include "world/level/push_wall.h"
+#include "world/play_state.h"
+#include "world/player/game_state.h"
+
+namespace fuzz {
+
+namespace {
+
+constexpr uint16_t GUARD_STAND = 108;
+constexpr int PLAYED_TICS = 70; // a second of play
+
+struct FileCloser {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+// A floor of guards, a door and a push wall, as map 0 of a small data set in the current folder,
+// set up from it as the game does.
+void StartFloor() {
+    scripted_events::Reset();
+    OpenTestScreen(320, 200, 8);
+    IN_Startup();
+    DataSet set = SmallDataSet();
+    DrawFloorPlanes({"##########", "#>..g.g..#", "#.g......#", "####|#####", "#........#",
+                     "#..P.....#", "##########"},
+                    {.extra = {{'g', AreaCode(1), GUARD_STAND}}});
+    set.maps[0] = MapSource{"Saved", {}};
+    for (int p = 0; p < 3; ++p) {
+        if (p < PLANECOUNT)
+            set.maps[0]->planes.emplace_back(mapsegs[p].begin(), mapsegs[p].end());
+        else
+            set.maps[0]->planes.emplace_back(MAPAREA, 0);
+    }
+    WriteDataSet(set);
+    StartDataFiles();
+    BuildTrigTables();
+    viewsize = 21;
+    ingame = true;
+    demoplayback = false;
+    NewGame(2, 0);
+    loadedgame = false;
+    SetupGameLevel();
+    ConnectAreas();
+}
+
+void StopFloor() {
+    loadedgame = false;
+    CloseDataSet();
+    IN_Shutdown();
+}
+
+// The world's part of the play loop, tic by tic, until the floor ends.
+void Play() {
+    playstate = PS_PLAYING;
+    for (int tic = 0; tic < PLAYED_TICS && playstate == PS_PLAYING; ++tic) {
+        tics = 1;
+        PollControls();
+        madenoise = false;
+        MoveDoors();
+        MovePWalls();
+        for (objstruct* ob = player; ob; ob = ob->nextobj)
+            DoActor(ob);
+    }
+}
+
+} // namespace
+
+void SavedGame(std::span<const uint8_t> input) {
+    StartFloor();
+    // A key for each message that a load may wait on.
+    const uint32_t now = virtual_clock::Now();
+    scripted_events::Tap(SDLK_SPACE, now + 500, now + 550);
+    scripted_events::Tap(SDLK_SPACE, now + 1500, now + 1550);
+    File file(std::tmpfile());
+    if (file) {
+        const uint8_t name[32] = {'f', 'u', 'z', 'z'};
+        std::fwrite(name, 1, sizeof name, file.get());
+        std::fwrite(input.data(), 1, input.size(), file.get());
+        std::fseek(file.get(), 32, SEEK_SET);
+        RunUntilQuit([&] {
+            loadedgame = true;
+            const bool loaded = LoadTheGame(file.get(), 0, 0);
+            loadedgame = false;
+            if (loaded)
+                Play();
+        });
+    }
+    StopFloor();
+}
+
+std::vector<uint8_t> SavedGameSeed() {
+    StartFloor();
+    File file(std::tmpfile());
+    std::vector<uint8_t> bytes;
+    if (file && SaveTheGame(file.get(), 0, 0)) {
+        std::rewind(file.get());
+        for (int c; (c = std::fgetc(file.get())) != EOF;)
+            bytes.push_back(static_cast<uint8_t>(c));
+    }
+    StopFloor();
+    return bytes;
+}
+
+} // namespace fuzz
