@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "base/trig.h"
@@ -35,12 +36,8 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-// A floor of guards, a door and a push wall, as map 0 of a small data set in the current folder,
-// set up from it as the game does.
-void StartFloor() {
-    scripted_events::Reset();
-    OpenTestScreen(320, 200, 8);
-    IN_Startup();
+// A floor of guards, a door and a push wall, as map 0 of a small data set.
+DataSet FloorDataSet() {
     DataSet set = SmallDataSet();
     DrawFloorPlanes({"##########", "#>..g.g..#", "#.g......#", "####|#####", "#........#",
                      "#..P.....#", "##########"},
@@ -52,7 +49,20 @@ void StartFloor() {
         else
             set.maps[0]->planes.emplace_back(MAPAREA, 0);
     }
-    WriteDataSet(set);
+    return set;
+}
+
+// The floor set up from the data set in the current folder, as the game does. The files are
+// written once for each folder.
+void StartFloor() {
+    static std::filesystem::path writtenIn;
+    scripted_events::Reset();
+    OpenTestScreen(320, 200, 8);
+    IN_Startup();
+    if (writtenIn != std::filesystem::current_path()) {
+        WriteDataSet(FloorDataSet());
+        writtenIn = std::filesystem::current_path();
+    }
     StartDataFiles();
     BuildTrigTables();
     viewsize = 21;
