@@ -1,0 +1,6 @@
+// One floor, frame by frame, until something ends play; and the keys that act during play (pause,
+// the control panel and its quick keys, the hidden chords).
+#pragma once
+
+void PlayLoop();
+void CheckKeys();
