@@ -1,10 +1,13 @@
 // Writes a small well-formed input for every fuzz target, to start the fuzzers from:
-// varnapor-fuzz-seeds FOLDER writes FOLDER/<target>/seed.
+// varnapor-fuzz-seeds-<edition> FOLDER writes FOLDER/<target>/seed, or seed-<edition> for the
+// targets whose data differs by edition.
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
+#include "base/build_settings.h"
 #include "encoders/audio_files.h"
 #include "encoders/graphics_files.h"
 #include "encoders/huffman_encoder.h"
@@ -76,7 +79,7 @@ Bytes GraphicsSeed() {
     chunks[PIC_TITLE] = Bytes(64000, 3);
     chunks[TILE8CHUNK] = Bytes(4608, 1);
     GraphicsFiles files = BuildGraphicsFiles(chunks, {.tileChunk = TILE8CHUNK});
-    Bytes input = {1}; // a header of any size, so that the second edition takes it too
+    Bytes input = {0}; // the header must hold this edition's number of entries
     Bytes joined = fuzz::JoinInput({files.dictionary, files.header, files.graphics});
     input.insert(input.end(), joined.begin(), joined.end());
     return input;
@@ -157,10 +160,15 @@ int main(int argc, char** argv) {
         {"config",         ConfigSeed()         },
         {"saved_game",     fuzz::SavedGameSeed()},
     };
+    const std::set<std::string> byEdition = {"graphics_files", "audio_files", "saved_game"};
+    const std::string edition = isFirstEdition ? "first" : "second";
     for (const auto& [target, bytes] : seeds) {
+        const bool own = byEdition.contains(target);
+        if (!own && !isFirstEdition)
+            continue;
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / target;
         std::filesystem::create_directories(folder);
-        fuzz::WriteInputFile((folder / "seed").string(), bytes);
+        fuzz::WriteInputFile((folder / (own ? "seed-" + edition : "seed")).string(), bytes);
     }
     return 0;
 }
