@@ -56,13 +56,6 @@ void RestartFrameClock() {
     lasttimecount = static_cast<int32_t>(GetTimeCount());
 }
 
-// A latched picture at (x in 8-pixel cells, y) of the 320 x 200 layout.
-void DrawLatchedPic(int x, int y, int picnum) {
-    SDL_Surface* latch = latchpics[2 + picnum - LATCHPICFIRST];
-    int s = static_cast<int>(scaleFactor);
-    VL_LatchToScreenScaledCoord(latch, 0, 0, latch->w, latch->h, x * 8 * s, y * s);
-}
-
 void ShowChordMessage(const char* text) {
     SD_StopDigitized();
     CA_CacheGrChunk(MESSAGEFONT);
@@ -108,7 +101,7 @@ void GiveEverything() {
 
 void ShowPause() {
     int offset = StopMusic();
-    DrawLatchedPic(16, 64, PIC_PAUSED);
+    LatchDrawPic(16, 64, PIC_PAUSED);
     VH_UpdateScreen();
     IN_Ack();
     Paused = false;

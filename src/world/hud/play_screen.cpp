@@ -74,9 +74,7 @@ void DrawStatusFields() {
 
 void DrawPlayScreen() {
     Screen g = Geometry();
-    PicSize size = CA_PictureSize(PIC_STATUSBAR);
-    VL_MemToScreenScaledCoord(CA_CachePictureChecked(PIC_STATUSBAR).data(), size.picwidth,
-                              size.picheight, g.off(), g.barTop());
+    VWB_DrawPicScaledCoord(g.off(), g.barTop(), PIC_STATUSBAR);
     DrawPlayBorder();
     DrawStatusFields();
 }

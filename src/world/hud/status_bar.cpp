@@ -71,10 +71,8 @@ void DrawNumberField(const Field& field, int32_t number) {
 
 void StatusDrawPic(unsigned x, unsigned y, unsigned picnum) {
     int offset = static_cast<int>((screenWidth - scaleFactor * 320) >> 4);
-    SDL_Surface* latch = latchpics[2 + picnum - LATCHPICFIRST];
-    VL_LatchToScreenScaledCoord(latch, 0, 0, latch->w, latch->h,
-                                8 * (offset + static_cast<int>(x * scaleFactor)),
-                                static_cast<int>(screenHeight - (40 - y) * scaleFactor));
+    LatchDrawPicScaledCoord(static_cast<unsigned>(offset) + x * scaleFactor,
+                            screenHeight - (40 - y) * scaleFactor, static_cast<int>(picnum));
 }
 
 void StatusDrawFace(unsigned picnum) {
