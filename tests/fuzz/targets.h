@@ -36,6 +36,8 @@ void Config(std::span<const uint8_t> input);
 // A saved game (what follows the slot's name), loaded over a floor in play and, when it loads,
 // played for a second.
 void SavedGame(std::span<const uint8_t> input);
+// An article of the first edition, shown and paged through by a reader; nothing in the second.
+void Article(std::span<const uint8_t> input);
 // A game saved on that floor, to start from.
 std::vector<uint8_t> SavedGameSeed();
 
@@ -55,6 +57,7 @@ inline constexpr NamedTarget targets[] = {
     {"audio_files",    AudioFiles   },
     {"config",         Config       },
     {"saved_game",     SavedGame    },
+    {"article",        Article      },
 };
 
 } // namespace fuzz
