@@ -1,0 +1,102 @@
+#include "game/game_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "base/build_settings.h"
+#include "base/tic_clock.h"
+#include "support/data_set.h"
+#include "support/floor.h"
+#include "support/play_screen_set.h"
+#include "support/scripted_events.h"
+#include "support/virtual_clock.h"
+#include "world/actors/actor.h"
+#include "world/play_state.h"
+#include "world/player/game_state.h"
+
+namespace {
+
+struct FloorCase {
+    int floor, episode;
+    int32_t ended;
+    int next;
+};
+
+constexpr FloorCase firstEditionFloors[] = {
+    {3, 2, PS_COMPLETED, 4},
+    {4, 2, PS_SECRET,    9}, // the secret elevator leads to the secret floor
+    {9, 2, PS_COMPLETED, 7}, // which leads back into its episode
+    {9, 0, PS_COMPLETED, 1},
+    {9, 5, PS_SECRET,    3},
+};
+
+constexpr FloorCase secondEditionFloors[] = {
+    {3,  0, PS_SECRET,    18},
+    {18, 0, PS_COMPLETED, 4 },
+    {11, 0, PS_SECRET,    19},
+    {19, 0, PS_COMPLETED, 12},
+    {7,  0, PS_SECRET,    7 },
+    {7,  0, PS_COMPLETED, 8 },
+};
+
+TEST(NextFloor, FollowsTheSecretExitsAwayAndBack) {
+    std::span<const FloorCase> cases;
+    if constexpr (isFirstEdition)
+        cases = firstEditionFloors;
+    else
+        cases = secondEditionFloors;
+    for (const FloorCase& c : cases)
+        EXPECT_EQ(NextFloor(c.floor, c.episode, c.ended), c.next)
+            << "floor " << c.floor << " of episode " << c.episode << ", ended " << c.ended;
+}
+
+class DeathSequence : public testing::Test {
+protected:
+    void SetUp() override {
+        scripted_events::Reset();
+        virtual_clock::Set(1000);
+        OpenPlayScreenSet({
+            "#######",
+            "#.<...#",
+            "#######",
+        });
+        LoadFloor(
+            {
+                "#######",
+                "#.<.g.#",
+                "#######",
+            },
+            {.extra = {{'g', AreaCode(1), 108}}});
+        lasttimecount = static_cast<int32_t>(GetTimeCount());
+        gamestate.keybits = 3;
+        gamestate.healthpct = 0;
+        gamestate.ammocount = 40;
+        gamestate.topweapon = gamestate.curweapon = gamestate.pickedweapon = WPN_RAPIDGUN;
+    }
+    void TearDown() override { CloseDataSet(); }
+    TemporaryFolder folder;
+};
+
+TEST_F(DeathSequence, TurnsToAKillerStraightBehindClockwiseAndTakesALife) {
+    killerobj = player->nextobj; // east of a player facing west
+    Died();
+    EXPECT_EQ(player->angledeg, 0);
+    EXPECT_EQ(gamestate.livesleft, 2);
+    EXPECT_EQ(gamestate.healthpct, 100);
+    EXPECT_EQ(gamestate.keybits, 0);
+    EXPECT_EQ(gamestate.ammocount, 8);
+    EXPECT_EQ(gamestate.curweapon, WPN_SIDEARM);
+    EXPECT_EQ(gamestate.topweapon, WPN_SIDEARM);
+}
+
+TEST_F(DeathSequence, WithoutLivesTheGameIsOverAndNothingIsReset) {
+    killerobj = nullptr;
+    gamestate.livesleft = 0;
+    Died();
+    EXPECT_EQ(player->angledeg, 0); // turned round: 180 + 180
+    EXPECT_EQ(gamestate.livesleft, -1);
+    EXPECT_EQ(gamestate.keybits, 3);
+}
+
+} // namespace
