@@ -24,7 +24,7 @@
 #include "world/player/player_movement.h"
 
 // Counts the allocations made while `counting` is set, so that a test can show that frames of
-// play allocate nothing. The library's delete frees what this new takes from malloc.
+// play allocate nothing. What it takes from malloc goes back to free.
 namespace {
 bool counting = false;
 int allocations = 0;
@@ -37,6 +37,9 @@ void* operator new(std::size_t size) {
         return p;
     throw std::bad_alloc();
 }
+
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
