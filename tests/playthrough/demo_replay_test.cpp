@@ -24,12 +24,14 @@
 #include "world/player/player_movement.h"
 
 // Counts the allocations made while `counting` is set, so that a test can show that frames of
-// play allocate nothing. What it takes from malloc goes back to free.
+// play allocate nothing. What it takes from malloc goes back to free; the compiler takes the pair
+// inside the replaced operators for a mismatch, which it is not.
 namespace {
 bool counting = false;
 int allocations = 0;
 } // namespace
 
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     if (counting)
         ++allocations;
