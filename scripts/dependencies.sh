@@ -31,4 +31,4 @@ need_packages() {
 }
 
 BUILD_PACKAGES=(cmake g++ make pkg-config libsdl1.2-dev libsdl-mixer1.2-dev)
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format xvfb xdotool)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format xvfb xdotool imagemagick)

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Plays one of the programs in a real window: starts it under a virtual X server on the sample data,
+# gets into a game with real key presses, checks that the picture changes as the player turns, and
+# quits through the menus, expecting status 0 and a configuration file.
+#
+#   play_in_a_window.sh PROGRAM SAMPLE_DATA_WRITER CONFIG_EXTENSION
+set -euo pipefail
+program=$1
+writer=$2
+extension=$3
+
+work=$(mktemp -d)
+display=":$((50 + RANDOM % 400))"
+cleanup() {
+    [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+    [ -n "${xserver:-}" ] && kill "$xserver" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$writer" "$work" >/dev/null
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xserver=$!
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+(cd "$work" && exec "$program" --windowed --nowait >"$work/output.txt" 2>&1) &
+game=$!
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --pid "$game" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "no window appeared"; cat "$work/output.txt"; exit 1; }
+
+key() { xdotool key --window "$window" "$@" 2>/dev/null; sleep 0.6; }
+shot() { import -window "$window" "$work/$1.png"; [ -z "${SHOTS:-}" ] || cp "$work/$1.png" "$SHOTS/$(basename "$program")-$1.png"; }
+
+sleep 1.5
+key Return # New Game
+if [ "$extension" = jx6 ] || [ "$extension" = jx3 ] || [ "$extension" = jx1 ]; then
+    key Return # the first episode
+fi
+key Return # the difficulty under the cursor
+sleep 3
+shot before
+xdotool keydown --window "$window" Left 2>/dev/null
+sleep 1
+xdotool keyup --window "$window" Left 2>/dev/null
+sleep 0.5
+shot after
+difference=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+echo "pixels changed by turning: $difference"
+[ "${difference%% *}" != 0 ] || { echo "the picture did not change"; exit 1; }
+
+key Escape # the control panel
+key Up     # from the first item up to the last: Quit
+key Return
+key y
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/output.txt"; exit 1; }
+[ -s "$work/config.$extension" ] || { echo "no configuration file written"; exit 1; }
+echo "quit with status 0 and wrote config.$extension"
