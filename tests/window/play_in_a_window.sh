@@ -35,16 +35,16 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/output.txt"; exit 1; }
 
-key() { xdotool key --window "$window" "$@" 2>/dev/null; sleep 0.6; }
+key() { xdotool key --window "$window" "$@" 2>/dev/null; sleep 1; }
 shot() { import -window "$window" "$work/$1.png"; [ -z "${SHOTS:-}" ] || cp "$work/$1.png" "$SHOTS/$(basename "$program")-$1.png"; }
 
-sleep 1.5
+sleep 4
 key Return # New Game
 if [ "$extension" = jx6 ] || [ "$extension" = jx3 ] || [ "$extension" = jx1 ]; then
     key Return # the first episode
 fi
 key Return # the difficulty under the cursor
-sleep 3
+sleep 4
 shot before
 xdotool keydown --window "$window" Left 2>/dev/null
 sleep 1
