@@ -23,16 +23,18 @@
 
 namespace {
 
-constexpr int TITLE_TICS = 1050;   // 15 s
-constexpr int CREDITS_TICS = 700;  // 10 s
-constexpr int SCORES_TICS = 700;   // 10 s
+constexpr int TITLE_TICS = 1050;  // 15 s
+constexpr int CREDITS_TICS = 700; // 10 s
+constexpr int SCORES_TICS = 700;  // 10 s
 constexpr int FADE_STEPS = 30;
 constexpr int NUM_DEMOS = 4;
 
 // The demos go round in turn over the whole run, whatever the panel and the games do between them.
 int demoCounter = 0;
 
-void FadeToBlack() { VL_FadeOut(0, 255, 0, 0, 0, FADE_STEPS); }
+void FadeToBlack() {
+    VL_FadeOut(0, 255, 0, 0, 0, FADE_STEPS);
+}
 
 void ShowTitle() {
     if constexpr (isFirstEdition) {
@@ -42,7 +44,10 @@ void ShowTitle() {
     } else {
         Palette palette;
         VL_ConvertPalette(CA_CachePaletteChecked(TITLEPALCHUNK), palette, 256);
-        for (auto [picture, y] : {std::pair{PIC_TITLE, 0}, std::pair{PIC_TITLELOWER, 80}}) {
+        for (auto [picture, y] : {
+                 std::pair{PIC_TITLE,      0 },
+                 std::pair{PIC_TITLELOWER, 80}
+        }) {
             CA_CacheGrChunk(picture);
             VWB_DrawPic(0, y, picture);
             UNCACHEGRCHUNK(picture);
@@ -90,7 +95,9 @@ bool AttractRound() {
 
 // The floors that a level number can name: ten for each episode of the first edition's data set,
 // the 21 maps of a second-edition mission.
-int LevelsInDataSet() { return ByEdition((6 - numEpisodesMissing) * 10, 21); }
+int LevelsInDataSet() {
+    return ByEdition((6 - numEpisodesMissing) * 10, 21);
+}
 
 [[noreturn]] void PlayTheLevelAskedFor() {
     if (param_tedlevel < 0 || param_tedlevel >= LevelsInDataSet())
