@@ -30,6 +30,7 @@ struct Seen {
     bool shown = false;
     std::array<int, 4> digits{};
     bool codeBox = false;
+    int killAverageUnits = -1; // the last digit of the kill average
 };
 Seen seen;
 virtual_clock::DelayListener scripted = nullptr;
@@ -41,6 +42,7 @@ void LookAtTheScreen(uint32_t now) {
         for (int i = 0; i < 4; ++i)
             seen.digits[i] = BufferAt(xs[i], 64) - PIC_FIRSTDIGIT;
         seen.codeBox = isFirstEdition && BufferAt(240, 64) == PIC_CODEBOX;
+        seen.killAverageUnits = BufferAt(8 * 28, 8 * 14) - PIC_FIRSTDIGIT;
     }
     if (scripted)
         scripted(now);
@@ -102,6 +104,14 @@ TEST_F(VictoryScreen, ShowsTheTotalTimeAndNinesFromAHundredMinutesOn) {
 
     RunWithFloorsOf(123 * 60 / LEVELRATIOCOUNT + 1);
     EXPECT_EQ(seen.digits, (std::array<int, 4>{9, 9, 9, 9}));
+}
+
+TEST_F(VictoryScreen, AveragesTheEpisodesFloorsOrTheMissionsFourteenOrdinaryOnes) {
+    for (auto& r : LevelRatios)
+        r.killpct = 7; // the second edition's special floors would hold 0; any value sums
+    RunWithFloorsOf(60);
+    // 8 x 7 / 8 = 7; 20 x 7 / 14 = 10.
+    EXPECT_EQ(seen.killAverageUnits, isFirstEdition ? 7 : 0);
 }
 
 TEST_F(VictoryScreen, ATimeCodeIsGivenAtTheHarderSkillsOnly) {
