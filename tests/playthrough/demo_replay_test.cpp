@@ -39,6 +39,12 @@ void* operator new(std::size_t size) {
         return p;
     throw std::bad_alloc();
 }
+// The library's own sort buffers come from the nothrow form; they go back through the delete below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (counting)
+        ++allocations;
+    return std::malloc(size ? size : 1);
+}
 
 void operator delete(void* p) noexcept {
     std::free(p);
