@@ -10,6 +10,7 @@
 #include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "engine/video/viewport.h"
+#include "shell/menus/control_panel.h"
 #include "shell/screens/score_table.h"
 #include "sound/sound.h"
 #include "world/player/controls.h"
@@ -206,6 +207,9 @@ void ApplyConfig(std::span<const uint8_t> bytes) {
 }
 
 void ReadConfig() {
+    // The main menu opens on its first item, with the scores to be viewed.
+    MainMenu[MAIN_VIEWSCORES].itemstate = 1;
+    MainItems.cursorpos = 0;
     auto bytes = ReadWholeFile(ConfigName().c_str());
     ApplyConfig(bytes ? std::span<const uint8_t>(*bytes) : std::span<const uint8_t>{});
 }
