@@ -10,7 +10,6 @@ writer=$2
 extension=$3
 
 work=$(mktemp -d)
-display=":$((50 + RANDOM % 400))"
 cleanup() {
     [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
     [ -n "${xserver:-}" ] && kill "$xserver" 2>/dev/null || true
@@ -19,10 +18,12 @@ cleanup() {
 trap cleanup EXIT
 
 "$writer" "$work" >/dev/null
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a display number that is free and tells it through descriptor 3.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xserver=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "the virtual X server did not start"; exit 1; }
+export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
 
 (cd "$work" && exec "$program" --windowed --nowait >"$work/output.txt" 2>&1) &
 game=$!
