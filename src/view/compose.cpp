@@ -30,10 +30,24 @@ int DrawWorldLayers(const ViewLayers& l) {
     return minWallHeight;
 }
 
+namespace {
+
+// Far to near, equal heights in the order they were found. An insertion sort keeps that order
+// without the scratch memory a library stable sort takes each frame, and the list is short.
+void SortFarToNear(std::span<VisSprite> sprites) {
+    for (size_t i = 1; i < sprites.size(); ++i) {
+        VisSprite sprite = sprites[i];
+        size_t j = i;
+        for (; j > 0 && sprites[j - 1].projheight > sprite.projheight; --j)
+            sprites[j] = sprites[j - 1];
+        sprites[j] = sprite;
+    }
+}
+
+} // namespace
+
 void DrawSpriteLayer(const ViewLayers& l, std::span<VisSprite> sprites) {
-    std::stable_sort(sprites.begin(), sprites.end(), [](const VisSprite& a, const VisSprite& b) {
-        return a.projheight < b.projheight;
-    });
+    SortFarToNear(sprites);
     for (const auto& s : sprites)
         ScaleShape(l.view, l.wallheight, LoadSpriteShape(l.walls.pages, s.sprite), s.projx,
                    s.projheight);
