@@ -72,8 +72,10 @@ protected:
         DataSet set = SmallDataSet();
         DrawFloorPlanes({"#####", "#>..#", "#####"});
         set.maps[0] = MapSource{"Floor", {}};
-        for (int plane = 0; plane < 3; ++plane)
-            set.maps[0]->planes.emplace_back(mapsegs[plane].begin(), mapsegs[plane].end());
+        for (const auto& plane : mapsegs)
+            set.maps[0]->planes.emplace_back(plane.begin(), plane.end());
+        if (PLANECOUNT < 3) // the first edition reads no third plane; the file still has one
+            set.maps[0]->planes.emplace_back(MAPSIZE * MAPSIZE, 0);
         OpenDataSet(set);
         BuildTrigTables();
         NewGame(2, 0);
