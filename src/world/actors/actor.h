@@ -177,5 +177,6 @@ void DoActor(objstruct* actor);
 // The player's two states, defined beside the player's routines that they run.
 extern statestruct s_player;
 extern statestruct s_attack;
-// Where the boss replay parks the player: nothing of the player runs or is drawn.
+// Where the boss replay parks the player, defined beside the replay: nothing of the player runs or
+// is drawn.
 extern statestruct s_deathcam;

@@ -10,8 +10,6 @@ objstruct* lastobj;
 objstruct* objfreelist;
 int32_t objcount;
 
-statestruct s_deathcam = {VM_SINGLE, 0, 0, nullptr, nullptr, nullptr};
-
 void InitActorList() {
     for (int i = 1; i < MAXACTORS; ++i) {
         objlist[i].nextobj = nullptr;
@@ -56,9 +54,4 @@ void RemoveObj(objstruct* actor) {
     --objcount;
     actor->prevobj = objfreelist;
     objfreelist = actor;
-}
-
-void NewState(objstruct* actor, const statestruct* state) {
-    actor->curstate = state;
-    actor->ticsleft = state->duration;
 }

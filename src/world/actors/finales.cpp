@@ -84,6 +84,8 @@ void ShowReplayMessage() {
 
 } // namespace
 
+statestruct s_deathcam = {VM_SINGLE, 0, 0, nullptr, nullptr, nullptr};
+
 // The camera backs off a sixteenth of a tile at a time. A line that leaves the floor before the
 // box is clear leaves the camera where the player stood.
 void PlaceReplayCamera(const objstruct* boss) {

@@ -67,6 +67,11 @@ void SpawnNewObj(unsigned tilex, unsigned tiley, const statestruct* state) {
     actor->area = AreaOfWord(MapWord(0, static_cast<int>(tilex), static_cast<int>(tiley)));
 }
 
+void NewState(objstruct* actor, const statestruct* state) {
+    actor->curstate = state;
+    actor->ticsleft = state->duration;
+}
+
 void DoActor(objstruct* actor) {
     if (!actor->awake && !AreaConnected(actor->area))
         return;
