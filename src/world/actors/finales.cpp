@@ -119,7 +119,6 @@ namespace {
 constexpr fixed RUNNER_SPEED = 2048;
 constexpr fixed RUNNER_JUMP_SPEED = 680;
 constexpr int16_t RUNNER_TILES = 6; // tile centres before the jump, the first south of the exit
-constexpr int MAP1_ARROW = 90;
 
 } // namespace
 
@@ -163,12 +162,7 @@ void T_BraskRun(objstruct* runner) {
         }
         SnapToTileCentre(runner);
         int32_t reached = runner->stepleft;
-        int code = MapWord(1, runner->cellx, runner->celly);
-        if (code >= MAP1_ARROW && code < MAP1_ARROW + HD_NONE)
-            runner->heading = static_cast<heading_t>(code - MAP1_ARROW);
-        runner->stepleft = TILEGLOBAL;
-        if (!TryWalk(runner))
-            runner->heading = HD_NONE;
+        SelectPathDir(runner);
         if (--runner->aux1 == 0) {
             NewState(runner, &s_braskjump1);
             return;
