@@ -110,6 +110,15 @@ void QuitOffTheMap(const objstruct* actor) {
              static_cast<unsigned>(actor->celly), static_cast<unsigned>(actor->heading));
 }
 
+// A dog that would come within a tile of the player this frame leaps at him instead.
+bool LeapsAtPlayer(objstruct* dog, int32_t move) {
+    if (std::abs(player->posx - dog->posx) - move > JUMP_REACH ||
+        std::abs(player->posy - dog->posy) - move > JUMP_REACH)
+        return false;
+    NewState(dog, &s_dogjump1);
+    return true;
+}
+
 } // namespace
 
 const statestruct* FirstShootState(objkind_t kind) {
@@ -132,7 +141,7 @@ void T_Chase(objstruct* actor) {
     } else {
         actor->outofsight = 1;
     }
-    WalkTiles(actor, choose, DoorWait::RetryOutsideDemos);
+    WalkTiles(actor, {choose, DoorWait::RetryOutsideDemos});
 }
 
 void T_Shoot(objstruct* actor) {
@@ -157,37 +166,17 @@ void T_Bite(objstruct* dog) {
 }
 
 void T_DogChase(objstruct* dog) {
-    if (dog->heading == HD_NONE) {
-        SelectDodgeDir(dog);
-        if (dog->heading == HD_NONE)
-            return;
-    }
-    int32_t move = dog->pace * static_cast<int32_t>(tics);
-    while (move) {
-        if (std::abs(player->posx - dog->posx) - move <= JUMP_REACH &&
-            std::abs(player->posy - dog->posy) - move <= JUMP_REACH) {
-            NewState(dog, &s_dogjump1);
-            return;
-        }
-        if (move < dog->stepleft) {
-            MoveObj(dog, move);
-            return;
-        }
-        SnapToTileCentre(dog);
-        int32_t reached = dog->stepleft;
-        SelectDodgeDir(dog);
-        if (dog->heading == HD_NONE)
-            return;
-        move -= reached;
-    }
+    WalkTiles(dog, {.choose = SelectDodgeDir, .doors = DoorWait::None, .halts = LeapsAtPlayer});
 }
 
 void T_Ghosts(objstruct* ghost) {
-    WalkTiles(ghost, SelectChaseDir, DoorWait::None);
+    WalkTiles(ghost, {SelectChaseDir, DoorWait::None});
 }
 
 void T_Path(objstruct* actor) {
     if (SightPlayer(actor))
         return;
-    WalkTiles(actor, SelectPathDir, DoorWait::RetryOutsideDemos, QuitOffTheMap);
+    WalkTiles(
+        actor,
+        {.choose = SelectPathDir, .doors = DoorWait::RetryOutsideDemos, .arriving = QuitOffTheMap});
 }

@@ -37,7 +37,7 @@ void BossChase(objstruct* boss, const statestruct* shoot) {
     }
     chooserfunc choose =
         distance > RUN_DISTANCE ? (dodge ? SelectDodgeDir : SelectChaseDir) : SelectRunDir;
-    WalkTiles(boss, choose, DoorWait::RetryAlways);
+    WalkTiles(boss, {choose, DoorWait::RetryAlways});
 }
 
 struct ProjectileRule {
@@ -199,7 +199,7 @@ void T_Fake(objstruct* fake) {
     } else {
         fake->outofsight = 1;
     }
-    WalkTiles(fake, SelectDodgeDir, DoorWait::None);
+    WalkTiles(fake, {SelectDodgeDir, DoorWait::None});
 }
 
 void T_FakeFire(objstruct* fake) {

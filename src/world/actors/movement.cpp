@@ -239,26 +239,27 @@ void SnapToTileCentre(objstruct* actor) {
     actor->posy = (static_cast<fixed>(actor->celly) << TILESHIFT) + TILEHALF;
 }
 
-void WalkTiles(objstruct* actor, chooserfunc choose, DoorWait doors,
-               void (*arriving)(const objstruct* actor)) {
+void WalkTiles(objstruct* actor, const TileWalk& walk) {
     if (actor->heading == HD_NONE) {
-        choose(actor);
+        walk.choose(actor);
         if (actor->heading == HD_NONE)
             return;
     }
     int32_t move = actor->pace * static_cast<int32_t>(tics);
     while (move) {
-        if (!WaitForDoor(actor, doors))
+        if (walk.halts && walk.halts(actor, move))
+            return;
+        if (!WaitForDoor(actor, walk.doors))
             return;
         if (move < actor->stepleft) {
             MoveObj(actor, move);
             return;
         }
-        if (arriving)
-            arriving(actor);
+        if (walk.arriving)
+            walk.arriving(actor);
         SnapToTileCentre(actor);
         int32_t reached = actor->stepleft;
-        choose(actor);
+        walk.choose(actor);
         if (actor->heading == HD_NONE)
             return;
         move -= reached;

@@ -28,13 +28,22 @@ enum class DoorWait {
     RetryAlways,       // claims the door tile again, in demos too
 };
 
-// One frame of the tile walk: goes `pace` x `tics` along the heading, choosing anew at each tile
-// centre and carrying the rest of the move into the new heading. `arriving`, if given, looks at
-// the actor as it reaches a centre, before it is snapped there.
-void WalkTiles(objstruct* actor, chooserfunc choose, DoorWait doors,
-               void (*arriving)(const objstruct* actor) = nullptr);
+// How one kind of walker goes along the tiles.
+struct TileWalk {
+    chooserfunc choose; // the heading at each tile centre
+    DoorWait doors;
+    // Looked at before each stretch of the walk with the move still to go; true ends the walk there
+    // (the dog's leap).
+    bool (*halts)(objstruct* actor, int32_t move) = nullptr;
+    // Looks at the actor as it reaches a centre, before it is snapped there.
+    void (*arriving)(const objstruct* actor) = nullptr;
+};
 
-// Pieces of the walk that the special walkers (the dog, the victory runner) share.
+// One frame of the tile walk: goes `pace` x `tics` along the heading, choosing anew at each tile
+// centre and carrying the rest of the move into the new heading.
+void WalkTiles(objstruct* actor, const TileWalk& walk);
+
+// Pieces of the walk that the victory runner and the tests use on their own.
 bool WaitForDoor(objstruct* actor, DoorWait doors); // false while the door is still opening
 void SnapToTileCentre(objstruct* actor);
 
