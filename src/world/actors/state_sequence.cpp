@@ -142,7 +142,14 @@ constexpr std::span<const statestruct* const> sequence =
 const int32_t standIndex = static_cast<int32_t>(
     std::find(sequence.begin(), sequence.end(), &s_grdstand) - sequence.begin());
 
-constexpr std::array<const statestruct*, 2> playerSequence = {&s_player, &s_attack};
+// The player's own: the boss replay's camera comes third in the first edition, so that a game saved
+// during the replay goes back into it.
+constexpr std::array<const statestruct*, 3> firstEditionPlayerSequence = {&s_player, &s_attack,
+                                                                          &s_deathcam};
+constexpr std::array<const statestruct*, 2> secondEditionPlayerSequence = {&s_player, &s_attack};
+constexpr std::span<const statestruct* const> playerSequence =
+    ByEdition<std::span<const statestruct* const>>(firstEditionPlayerSequence,
+                                                   secondEditionPlayerSequence);
 
 std::optional<int32_t> SequenceNumber(std::span<const statestruct* const> states, int32_t origin,
                                       const statestruct* state) {

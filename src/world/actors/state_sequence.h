@@ -17,6 +17,7 @@ std::optional<int32_t> SavedStateNumber(const statestruct* state);
 // The state a saved number names, or null for a number that names none.
 const statestruct* StateFromSavedNumber(int32_t number);
 
-// The same for the player's own states.
+// The same for the player's own states: s_player, s_attack and, in the first edition, the boss
+// replay's camera.
 std::optional<int32_t> SavedPlayerStateNumber(const statestruct* state);
 const statestruct* PlayerStateFromSavedNumber(int32_t number);

@@ -40,7 +40,10 @@ TEST(StateSequence, NumbersThePlayersStatesApart) {
     EXPECT_EQ(SavedPlayerStateNumber(&s_player), 0);
     EXPECT_EQ(SavedPlayerStateNumber(&s_attack), 17);
     EXPECT_EQ(PlayerStateFromSavedNumber(17), &s_attack);
-    EXPECT_EQ(PlayerStateFromSavedNumber(34), nullptr);
+    EXPECT_EQ(SavedPlayerStateNumber(&s_deathcam),
+              ByEdition<std::optional<int32_t>>(34, std::nullopt));
+    EXPECT_EQ(PlayerStateFromSavedNumber(34), ByEdition<const statestruct*>(&s_deathcam, nullptr));
+    EXPECT_EQ(PlayerStateFromSavedNumber(51), nullptr);
     EXPECT_EQ(SavedPlayerStateNumber(&s_grdstand), std::nullopt);
 }
 
