@@ -33,7 +33,6 @@ namespace {
 constexpr int ACTOR_RECORD_BYTES = 73;
 constexpr int32_t END_OF_ACTORS = -1;
 constexpr uint16_t ACTOR_REFERENCE = 0x8000;
-constexpr int STATE_STEP = 17; // a state reference counts places in the state sequence by 17
 
 constexpr int PIC_FIRSTDISK = PIC_DISK1;
 
@@ -64,24 +63,6 @@ constexpr int16_t PENALTY_LIVES = 1;
 constexpr int16_t PENALTY_AMMO = 8;
 
 int diskFrame = 0;
-
-// The player's states as saved games number them; the boss replay's camera, outside every other
-// table, comes third so that a game saved during the replay goes back into it.
-const std::array<const statestruct*, 3> playerStates = {&s_player, &s_attack, &s_deathcam};
-
-int32_t PlayerStateReference(const statestruct* state) {
-    for (size_t i = 0; i < playerStates.size(); ++i)
-        if (playerStates[i] == state && (i < 2 || isFirstEdition))
-            return static_cast<int32_t>(STATE_STEP * i);
-    return 0;
-}
-
-const statestruct* PlayerStateFromReference(int32_t reference) {
-    size_t count = isFirstEdition ? 3 : 2;
-    if (reference < 0 || reference % STATE_STEP != 0 || reference / STATE_STEP >= int32_t(count))
-        return nullptr;
-    return playerStates[reference / STATE_STEP];
-}
 
 // An actor's record as stored. The list links carry no meaning in a file.
 template <class IO> void ActorFields(IO& io, objstruct& ob, int32_t& state) {
@@ -233,7 +214,7 @@ std::vector<uint8_t> SavedBytes(int x, int y) {
     });
 
     DiskFlopAnim(x, y);
-    WriteActor(save, *player, PlayerStateReference(player->curstate));
+    WriteActor(save, *player, SavedPlayerStateNumber(player->curstate).value_or(0));
     DiskFlopAnim(x, y);
     for (objstruct* ob = player->nextobj; ob; ob = ob->nextobj)
         WriteActor(save, *ob, EnemyStateReference(ob->curstate));
@@ -314,7 +295,8 @@ std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool& ended) 
         return std::nullopt;
     if (ended)
         return actor;
-    actor.state = isPlayer ? PlayerStateFromReference(reference) : StateFromSavedNumber(reference);
+    actor.state =
+        isPlayer ? PlayerStateFromSavedNumber(reference) : StateFromSavedNumber(reference);
     if (!actor.state || !ActorFits(actor.record))
         return std::nullopt;
     return actor;
