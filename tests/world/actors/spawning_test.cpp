@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/build_settings.h"
+#include "sound/sound.h"
 #include "world/actors/actor_floor.h"
 #include "world/actors/state_tables.h"
 #include "world/level/grids.h"
@@ -104,4 +107,48 @@ TEST(Spawning, GhostsCountAsKilledFromTheStart) {
     EXPECT_EQ(newobj->flagset, OF_LURKING);
     EXPECT_EQ(gamestate.killsmax, 1);
     EXPECT_EQ(gamestate.killsgot, 1);
+}
+
+TEST(Spawning, ABossSpawnTimesItsDeathCryFrameByTheDigitizedSound) {
+    struct Case {
+        void (*spawn)(int tilex, int tiley);
+        statestruct* cryState;
+        int16_t digitized;
+    };
+    const std::vector<Case> cases =
+        isFirstEdition ? std::vector<Case>{{SpawnMorvixs, &s_morvixdie2, 140},
+                                           {SpawnTazmer, &s_tazmerdie2, 140},
+                                           {SpawnFat, &s_fatdie2, 140},
+                                           {SpawnVarkul, &s_varkuldie2, 140}}
+                       : std::vector<Case>{{SpawnAngel, &s_angeldie11, 105},
+                                           {SpawnDeath, &s_deathdie2, 105},
+                                           {SpawnKorrig, &s_korrigdie01, 105},
+                                           {SpawnDravo, &s_dravodie2, 70},
+                                           {SpawnUber, &s_uberdie01, 70}};
+    const SDSMode savedMode = DigiMode;
+    const bool savedBlaster = SoundBlasterPresent;
+    for (const Case& c : cases) {
+        const int16_t tableValue = c.cryState->duration;
+        LoadActorFloor({"#######", "#>....#", "#######"});
+        SoundBlasterPresent = true;
+        DigiMode = SDSMODE_SOUNDBLASTER;
+        c.spawn(2, 1);
+        EXPECT_EQ(c.cryState->duration, c.digitized);
+
+        // Without digitized sound the first edition cuts the frame short; the second writes
+        // nothing, so the frame keeps what it held.
+        c.cryState->duration = tableValue;
+        DigiMode = SDSMODE_OFF;
+        c.spawn(3, 1);
+        EXPECT_EQ(c.cryState->duration, ByEdition<int16_t>(5, tableValue));
+
+        c.cryState->duration = tableValue;
+        SoundBlasterPresent = false;
+        DigiMode = SDSMODE_SOUNDBLASTER;
+        c.spawn(4, 1);
+        EXPECT_EQ(c.cryState->duration, ByEdition<int16_t>(c.digitized, tableValue));
+        c.cryState->duration = tableValue;
+    }
+    DigiMode = savedMode;
+    SoundBlasterPresent = savedBlaster;
 }
