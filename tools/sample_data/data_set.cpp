@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "audio.h"
+#include "demos.h"
 #include "floors.h"
 #include "sprites.h"
 #include "texts.h"
@@ -26,7 +27,7 @@ std::vector<uint8_t> Bytes(const std::string& s) {
 // The graphics of an edition; the first edition's smaller sets leave out the closing articles of
 // the episodes they do not have.
 bool WriteGraphics(const std::string& folder, const std::string& ext, const GraphicsPlan& plan,
-                   int missingEpisodes) {
+                   int missingEpisodes, const std::vector<Floor>& floors) {
     std::vector<std::optional<std::vector<uint8_t>>> chunks(plan.numChunks);
     std::vector<PictureSize> sizes;
     for (const PictureRole& role : plan.pictures) {
@@ -55,7 +56,7 @@ bool WriteGraphics(const std::string& folder, const std::string& ext, const Grap
     if (plan.secretPalette >= 0)
         chunks[plan.secretPalette] = TintedPalette(2);
     for (int d = 0; d < 4; ++d)
-        chunks[plan.demos + d] = BuildDemo(d);
+        chunks[plan.demos + d] = BuildDemo(d, floors[size_t(d)].stage);
     GraphicsLayout layout;
     layout.tileChunk = plan.tile8;
     layout.headerEntries = plan.numChunks + 1 - missingEpisodes;
@@ -113,8 +114,10 @@ std::vector<Floor> BuildFloors(std::vector<FloorPlan> plans, int mission) {
     std::vector<Floor> floors(plans.size());
     // The last floor first when a goal item leads to it, so that the item can stand on a tile
     // that is open there.
-    for (auto& p : plans)
+    for (auto& p : plans) {
         p.mapIndex += mission * 1000;
+        p.demoStage = p.demoStage && mission == 0; // the demos play the first mission
+    }
     for (int m = int(plans.size()) - 1; m >= 0; --m) {
         if (plans[m].goalItem && m + 3 < int(plans.size()))
             plans[m].landing = &floors.back().planes[0];
@@ -134,7 +137,8 @@ bool WriteFirstEditionSet(const std::string& folder, int episodes) {
     auto plans = FirstEditionPlans();
     plans.resize(size_t(episodes) * 10);
     std::vector<Floor> floors = BuildFloors(plans, 0);
-    return WriteGraphics(folder, ext, graphics, missing) && WriteAudio(folder, ext, audio) &&
+    return WriteGraphics(folder, ext, graphics, missing, floors) &&
+           WriteAudio(folder, ext, audio) &&
            WriteDataFile(folder, "vswap." + ext, PageFile(true, audio)) &&
            WriteMaps(folder, ext, floors, 2);
 }
@@ -145,11 +149,15 @@ bool WriteSecondEditionSet(const std::string& folder) {
     const char* missions[3] = {"drv", "dr2", "dr3"};
     // The missions share their walls, sprites and recordings and differ in their floors.
     std::vector<uint8_t> pages = PageFile(false, audio);
+    std::vector<Floor> firstMission;
     for (int m = 0; m < 3; ++m) {
         std::vector<Floor> floors = BuildFloors(SecondEditionPlans(), m);
         if (!WriteDataFile(folder, std::string("vswap.") + missions[m], pages) ||
             !WriteMaps(folder, missions[m], floors, 3))
             return false;
+        if (m == 0)
+            firstMission = std::move(floors);
     }
-    return WriteGraphics(folder, "drv", graphics, 0) && WriteAudio(folder, "drv", audio);
+    return WriteGraphics(folder, "drv", graphics, 0, firstMission) &&
+           WriteAudio(folder, "drv", audio);
 }

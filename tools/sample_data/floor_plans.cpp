@@ -54,6 +54,7 @@ std::vector<FloorPlan> FirstEditionPlans() {
             p.keys = f < 2 ? 0 : f < 5 ? 1 : 2;
             p.theme = e * 3 + f;
             p.secretExit = f == firstSecretExitFloor[e];
+            p.demoStage = p.mapIndex < 4;
             if (f == 3 || f == 7)
                 p.cornerFlags = 0x01;
             if (f == 8) {
@@ -88,6 +89,7 @@ std::vector<FloorPlan> SecondEditionPlans() {
         p.theme = m + 2;
         p.floorTextures = true;
         p.secretExit = m == 3 || m == 11;
+        p.demoStage = m < 4;
         constexpr uint16_t snowy[] = {2, 6, 10, 14, 19}, rainy[] = {5, 8, 12, 16};
         if (std::find(std::begin(snowy), std::end(snowy), m) != std::end(snowy))
             p.cornerFlags = 0x21;

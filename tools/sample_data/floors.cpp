@@ -231,6 +231,8 @@ struct Builder {
         return path;
     }
 
+    int stageCell = -1; // the room beyond the start's first door
+    int doorTile = -1, startTile = -1, startFacing = 0;
     int last = -1;     // the cell where the floor ends (elevator, exit hall or boss room)
     int bossRoom = -1; // where the bosses stand
     int key1Cell = -1, key2Cell = -1;
@@ -563,6 +565,13 @@ struct Builder {
     void Start() {
         const Cell& cell = cells[start];
         int child = cell.children.empty() ? -1 : cell.children[0];
+        // Through a plain door, into the room that reaches farthest beyond it.
+        auto reach = [&](int c) { return std::abs(c - start) == 1 ? cells[c].w : cells[c].h; };
+        for (int c : cell.children)
+            if (links[start][c] == Link::door &&
+                (child < 0 || links[start][child] != Link::door || reach(c) > reach(child)))
+                child = c;
+        stageCell = child;
         int x = cell.x0 + cell.w / 2, y = cell.y0 + cell.h / 2, facing = 0;
         if (child >= 0) {
             Segment s = Between(start, child);
@@ -584,10 +593,48 @@ struct Builder {
                     x = along;
                     facing = south ? 2 : 0;
                 }
+                doorTile = SegmentTile(s, along);
             }
         }
         p1[At(x, y)] = uint16_t(MAP1_START + facing);
+        startTile = At(x, y);
+        startFacing = facing;
         ReserveAround(At(x, y));
+    }
+
+    // The line from the start through the first door, kept clear so that a demo can walk it and
+    // shoot along it; on a demo floor two guards stand on it with their backs to the door.
+    void Stage(DemoStage& stage) {
+        if (doorTile < 0 || stageCell < 0)
+            return;
+        constexpr int stepX[4] = {0, 1, 0, -1}, stepY[4] = {-1, 0, 1, 0};
+        int dx = stepX[startFacing], dy = stepY[startFacing];
+        int x = doorTile % N, y = doorTile / N;
+        stage.approach = std::max(std::abs(x - startTile % N), std::abs(y - startTile / N)) - 1;
+        int depth = 0;
+        while (Open(x + dx * (depth + 1), y + dy * (depth + 1)))
+            ++depth;
+        stage.roomDepth = depth;
+        for (int d = 1; d <= depth; ++d)
+            reserved[At(x + dx * d, y + dy * d)] = true;
+        if (!plan.demoStage || depth < 4)
+            return;
+        // A short passage of the room's own wall leads in from the door, so that the guards,
+        // once roused, come at the player along the line instead of stepping out of it.
+        for (int d = 1; d <= 3; ++d)
+            for (int side : {-1, 1}) {
+                int sx = x + dx * d + dy * side, sy = y + dy * d + dx * side;
+                if (Free(sx, sy))
+                    p0[At(sx, sy)] = uint16_t(cells[stageCell].wall);
+            }
+        // Standing guards face east, north, west, south by code; the player's facing counts
+        // north, east, south, west.
+        constexpr int away[4] = {1, 0, 3, 2};
+        for (int d : {2, std::min(depth - 1, 4)}) {
+            p1[At(x + dx * d, y + dy * d)] = uint16_t(GUARD.stand + away[startFacing]);
+            stage.foesAt.push_back(d);
+        }
+        stage.ready = true;
     }
 
     void ExitHall() {
@@ -627,6 +674,9 @@ struct Builder {
             if (!cell.used || k == start || cell.role == Cell::Role::elevator ||
                 cell.role == Cell::Role::secretElevator)
                 continue;
+            // A demo's fight is with the two guards it was made for, not the room's garrison.
+            if (plan.demoStage && stageCell >= 0 && cell.area == cells[stageCell].area)
+                continue;
             int room = cell.w * cell.h;
             int count = int(room / 36.0 * (0.5 + plan.hardness)) + dice.Below(2);
             if (cell.role == Cell::Role::secretRoom)
@@ -642,10 +692,6 @@ struct Builder {
             if (dice.Chance(0.12))
                 Put(k, MAP1_DEADGUARD, 1);
         }
-        // The demos fight the first room's guards beyond its door.
-        if (!cells[start].children.empty())
-            for (int i = 0; i < 2; ++i)
-                PlaceFoe(cells[start].children[0], GUARD, 0);
     }
 
     uint16_t TierCode(uint16_t base, const FoeCodes& codes, int tier) const {
@@ -862,6 +908,7 @@ Floor BuildFloor(const FloorPlan& plan) {
     b.Walls();
     b.Openings();
     b.Start();
+    b.Stage(floor.stage);
     b.ExitHall();
     b.Bosses();
     b.Items();

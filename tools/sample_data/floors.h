@@ -24,15 +24,26 @@ struct FloorPlan {
     uint16_t cornerFlags = 0;   // sky and weather bits of the top-right corner
     bool floorTextures = false; // a third plane with floor and ceiling pages
     int guardsFrom = 0, dogsFrom = 0, officersFrom = 0, ssFrom = 0, mutantsFrom = 0;
-    int ghosts = 0;        // first edition: the four ghosts on secret floors
-    bool spectres = false; // second edition
-    int theme = 0;         // the family of wall designs
-    int tier = 0;          // 0 to 5: how deep into the run the floor lies, for the enemy mix
+    int ghosts = 0;         // first edition: the four ghosts on secret floors
+    bool spectres = false;  // second edition
+    int theme = 0;          // the family of wall designs
+    int tier = 0;           // 0 to 5: how deep into the run the floor lies, for the enemy mix
+    bool demoStage = false; // a demo plays here: two guards stand in line beyond the first door
+};
+
+// Where a demo's player starts and what waits ahead: the player faces the first door along a
+// straight line that runs on through the room beyond, where guards stand with their backs to it.
+struct DemoStage {
+    bool ready = false;
+    int approach = 0;        // tiles from the start to the tile before the door
+    int roomDepth = 0;       // open tiles beyond the door along the line
+    std::vector<int> foesAt; // tiles beyond the door where the guards stand
 };
 
 struct Floor {
     std::array<std::array<uint16_t, 4096>, 3> planes{};
     std::string name;
+    DemoStage stage;
 };
 
 Floor BuildFloor(const FloorPlan& plan);

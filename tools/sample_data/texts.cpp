@@ -2,8 +2,6 @@
 
 #include "map_codes.h"
 
-#include "base/bytes.h"
-
 namespace {
 
 const char* episodeNames[6] = {"The Grey Gate",    "The Salt Cellars", "The Lantern Keep",
@@ -60,49 +58,4 @@ std::string EndArticle(int e) {
              "scored and built in code by the Varnapor developers.";
     a += "\n^E\n";
     return a;
-}
-
-std::vector<uint8_t> BuildDemo(int map) {
-    // One entry per frame of four tics: buttons, turn, move (negative = forward).
-    struct Step {
-        int frames;
-        uint8_t buttons;
-        int8_t dx, dy;
-    };
-    constexpr uint8_t FIRE = 1, RUN = 4, OPEN = 8;
-    std::vector<Step> script = {
-        {4,  0,    0, 0  }, // a moment to look
-        {7,  0,    0, -50}, // up to the door
-        {1,  OPEN, 0, 0  },
-        {18, 0,    0, 0  }, // it slides open
-        {8,  0,    0, -45}, // through
-    };
-    // A fight: fire in bursts, turning to find the guards.
-    for (int round = 0; round < 6; ++round) {
-        for (int i = 0; i < 5; ++i) {
-            script.push_back({1, FIRE, 0, 0});
-            script.push_back({1, 0, 0, 0});
-        }
-        script.push_back({3, 0, int8_t(round % 2 ? 30 : -30), 0});
-    }
-    script.push_back({8, RUN, 0, -40});
-    script.push_back({6, 0, 40, 0});
-    script.push_back({10, 0, 0, -35});
-    for (int i = 0; i < 6; ++i) {
-        script.push_back({1, FIRE, 0, 0});
-        script.push_back({1, 0, 0, 0});
-    }
-    script.push_back({12, 0, -25, -20});
-    ByteWriter demo;
-    demo.U8(uint8_t(map));
-    demo.U16(0); // length, filled in below
-    demo.U8(0);
-    for (const Step& s : script)
-        for (int f = 0; f < s.frames; ++f) {
-            demo.U8(s.buttons);
-            demo.U8(uint8_t(s.dx));
-            demo.U8(uint8_t(s.dy));
-        }
-    demo.WriteAt(1, uint16_t(demo.Size()));
-    return demo.Take();
 }

@@ -1,5 +1,5 @@
 // The texts of the set: the first edition's help article and the six articles that close its
-// episodes, in the article mark-up, and the four demos of each edition.
+// episodes, in the article mark-up.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,3 @@
 
 std::string HelpArticle();
 std::string EndArticle(int episode);
-
-// A demo on the given floor, whose player starts facing the first door: it walks up to the door,
-// opens it, goes through and fights.
-std::vector<uint8_t> BuildDemo(int map);

@@ -3,13 +3,10 @@
 // doors and the way out is open.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/data/audio.h"
@@ -19,25 +16,17 @@
 #include "engine/data/maps.h"
 #include "engine/data/pages.h"
 #include "support/data_set.h"
+#include "tools/sample_data/sample_set.h"
 #include "view/sprites.h"
 #include "world/level/statics.h"
 
 namespace {
 
-std::string ToolPath() {
-    std::array<char, 4096> self{};
-    ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
-    return (std::filesystem::path(std::string(self.data(), n > 0 ? n : 0)).parent_path() /
-            "varnapor-sample-data")
-        .string();
-}
-
 class SampleSet : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new TemporaryFolder;
-        std::string command = ToolPath() + " . > /dev/null";
-        written_ = std::system(command.c_str()) == 0;
+        written_ = WriteSampleSet(".");
     }
     static void TearDownTestSuite() {
         delete folder_;
@@ -256,8 +245,7 @@ TEST(SmallerSampleSets, OpenWithTheirOwnHeaderAndMaps) {
     if constexpr (isFirstEdition) {
         for (int episodes : {1, 3}) {
             TemporaryFolder folder;
-            std::string command = ToolPath() + " . --episodes " + std::to_string(episodes);
-            ASSERT_EQ(std::system(command.c_str()), 0);
+            ASSERT_TRUE(WriteSampleSet(".", "--episodes " + std::to_string(episodes)));
             const char* ext = episodes == 1 ? "jx1" : "jx3";
             std::snprintf(extension, sizeof extension, "%s", ext);
             std::snprintf(graphext, sizeof graphext, "%s", ext);
