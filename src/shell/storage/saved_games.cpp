@@ -442,7 +442,9 @@ void PutActors(const SavedGame& s, int x, int y) {
     DiskFlopAnim(x, y); // the end record
 }
 
-void PutStatics(const SavedGame& s) {
+void PutStatics(const SavedGame& s, int x, int y) {
+    DiskFlopAnim(x, y); // the count
+    DiskFlopAnim(x, y); // the records
     for (int i = 0; i < MAXSTATS; ++i) {
         statobjlist[i] = s.statics[i].record;
         statobjlist[i].spotptr = i < s.staticcount ? spotvis.Data() + s.statics[i].spot : nullptr;
@@ -514,8 +516,7 @@ void PutSavedGame(const SavedGame& s, int x, int y) {
     areabyplayer = s.reached;
 
     PutActors(s, x, y);
-    DiskFlopAnim(x, y);
-    PutStatics(s);
+    PutStatics(s, x, y);
     DiskFlopAnim(x, y);
     doorposition = s.doorpositions;
     DiskFlopAnim(x, y);

@@ -309,6 +309,20 @@ TEST_F(SavedGames, TheDiskPictureFlipsOnlyWhenAPlaceIsGiven) {
     EXPECT_TRUE(shown == PIC_DISK1 || shown == PIC_DISK2) << int(shown);
 }
 
+// The two disk pictures take turns, so the one left showing tells whether a save (twelve flips) and
+// a load (eleven and one for each actor, the player included) flipped as often as they should.
+TEST_F(SavedGames, TheDiskPictureFlipsTwelveTimesInASaveAndElevenAndOncePerActorInALoad) {
+    auto shown = [] { return BufferAt(96 * scaleFactor, 40 * scaleFactor); };
+    std::vector<uint8_t> file = Saved(96, 40);
+    uint8_t afterSave = shown();
+    Saved(96, 40);
+    EXPECT_EQ(shown(), afterSave);
+    int actors = objcount;
+    ASSERT_TRUE(Load(file, 96, 40));
+    uint8_t other = afterSave == PIC_DISK1 ? PIC_DISK2 : PIC_DISK1;
+    EXPECT_EQ(shown(), actors % 2 == 0 ? other : afterSave) << actors << " actors";
+}
+
 TEST_F(SavedGames, AGameSavedDuringTheBossReplayLoadsBackIntoIt) {
     if constexpr (isSecondEdition)
         GTEST_SKIP() << "the replay belongs to the first edition";
