@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "engine/data/graphics_chunks.h"
-#include "engine/data/lumps.h"
 #include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "engine/video/drawing.h"
@@ -108,10 +107,7 @@ void DrawCtlScreen() {
 }
 
 int CP_Control(int) {
-    if constexpr (isSecondEdition) {
-        UnCacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
-        CacheLump(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
-    }
+    CacheScreenPictures(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
     DrawCtlScreen();
     MenuFadeIn();
     WaitKeyUp();
@@ -136,10 +132,7 @@ int CP_Control(int) {
     }
 
     MenuFadeOut();
-    if constexpr (isSecondEdition) {
-        UnCacheLump(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
-        CacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
-    }
+    ReleaseScreenPictures(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
     return 0;
 }
 

@@ -9,7 +9,6 @@
 #include "base/file_replace.h"
 #include "engine/data/data_files.h"
 #include "engine/data/graphics_chunks.h"
-#include "engine/data/lumps.h"
 #include "engine/input/ack.h"
 #include "engine/input/input.h"
 #include "engine/input/line_input.h"
@@ -121,20 +120,13 @@ void RedrawStatusBar() {
     DrawScore();
 }
 
-// The slot list's pictures: the second edition brings its own in place of the main title.
 void EnterSlotScreen() {
-    if constexpr (isSecondEdition) {
-        UnCacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
-        CacheLump(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
-    }
+    CacheScreenPictures(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
 }
 
 void LeaveSlotScreen() {
     MenuFadeOut();
-    if constexpr (isSecondEdition) {
-        UnCacheLump(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
-        CacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
-    }
+    ReleaseScreenPictures(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
 }
 
 int QuickLoad(int slot) {

@@ -341,6 +341,20 @@ void ShootSnd() {
     SD_PlaySound(SND_CHOSEN);
 }
 
+void CacheScreenPictures(int first, int last) {
+    if constexpr (isSecondEdition) {
+        UnCacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
+        CacheLump(first, last);
+    }
+}
+
+void ReleaseScreenPictures(int first, int last) {
+    if constexpr (isSecondEdition) {
+        UnCacheLump(first, last);
+        CacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
+    }
+}
+
 void MenuFadeOut() {
     if constexpr (isFirstEdition)
         VL_FadeOut(0, 255, 43, 0, 0, MENU_FADE_STEPS);

@@ -89,6 +89,12 @@ void DrawWindow(int x, int y, int w, int h, int color);
 void DrawOutline(int x, int y, int w, int h, int color1, int color2);
 void ShootSnd();
 
+// A second-edition screen loads its own pictures first..last and lets the main menu's title go
+// meanwhile, and on leaving gives them back for the title. The first edition keeps every panel
+// picture loaded, so these do nothing there.
+void CacheScreenPictures(int first, int last);
+void ReleaseScreenPictures(int first, int last);
+
 // The menus' own fade out (to the panel's colour) and fade in.
 void MenuFadeOut();
 void MenuFadeIn();

@@ -2,7 +2,6 @@
 
 #include "engine/data/data_files.h"
 #include "engine/data/graphics_chunks.h"
-#include "engine/data/lumps.h"
 #include "engine/input/ack.h"
 #include "engine/input/input.h"
 #include "engine/video/drawing.h"
@@ -116,8 +115,7 @@ void NewGameWithEpisode() {
 }
 
 void NewGameOfTheMission() {
-    UnCacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
-    CacheLump(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
+    CacheScreenPictures(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
     DrawNewGame();
     if (MayEraseGame()) {
         DrawNewGame();
@@ -125,8 +123,7 @@ void NewGameOfTheMission() {
     } else {
         MenuFadeOut();
     }
-    UnCacheLump(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
-    CacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
+    ReleaseScreenPictures(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/data/audio.h"
 #include "engine/data/graphics_chunks.h"
-#include "engine/data/lumps.h"
 #include "engine/video/drawing.h"
 #include "engine/video/video_mode.h"
 #include "sound/music.h"
@@ -136,10 +135,7 @@ void DrawSoundMenu() {
 }
 
 int CP_Sound(int) {
-    if constexpr (isSecondEdition) {
-        UnCacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
-        CacheLump(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
-    }
+    CacheScreenPictures(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
     DrawSoundMenu();
     MenuFadeIn();
     WaitKeyUp();
@@ -173,9 +169,6 @@ int CP_Sound(int) {
     }
 
     MenuFadeOut();
-    if constexpr (isSecondEdition) {
-        UnCacheLump(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
-        CacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
-    }
+    ReleaseScreenPictures(SECOND_EDITION_FIRST_PICTURE, SECOND_EDITION_LAST_PICTURE);
     return 0;
 }

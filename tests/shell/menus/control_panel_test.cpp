@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/graphics.h"
+#include "engine/data/lumps.h"
 #include "engine/input/chords.h"
 #include "engine/video/drawing.h"
 #include "engine/video/viewport.h"
 #include "menu_fixture.h"
+#include "shell/menus/controls_menu.h"
 #include "shell/menus/load_save_menus.h"
+#include "shell/menus/new_game_menu.h"
+#include "shell/menus/sound_menu.h"
 #include "view/view_setup.h"
 #include "world/player/game_state.h"
 
@@ -178,6 +183,36 @@ TEST_F(ControlPanel, TheHiddenChordAfterAScreenShowsTheHiddenScreenUntilItsKeysA
     EXPECT_TRUE(StartGame);
     EXPECT_EQ(scripted_events::Pending(), 0);
     EXPECT_GE(virtual_clock::Now(), 5400u);
+}
+
+// A second-edition screen lends the main title's room to its own pictures and gives it back.
+TEST_F(ControlPanel, EachSecondEditionScreenTakesTheMainTitleBackWhenLeft) {
+    if constexpr (isFirstEdition)
+        GTEST_SKIP() << "the first edition keeps every panel picture loaded";
+    struct Screen {
+        const char* name;
+        int (*run)(int);
+        int first, last; // its own pictures
+    };
+    const Screen screens[] = {
+        {"new game",  CP_NewGame,  PIC_DIFFICULTYTITLE,   PIC_FIRSTDIFFICULTYFACE + 3},
+        {"sound",     CP_Sound,    PIC_FIRSTSOUNDHEADING, PIC_FIRSTSOUNDHEADING + 2  },
+        {"controls",  CP_Control,  PIC_CUSTOMIZETITLE,    PIC_CONTROLSTITLE          },
+        {"load game", CP_LoadGame, PIC_DISK1,             PIC_SAVETITLE              },
+        {"save game", CP_SaveGame, PIC_DISK1,             PIC_SAVETITLE              },
+    };
+    SetupControlPanel();
+    for (const Screen& screen : screens) {
+        CacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
+        Keys({sc_Escape}, virtual_clock::Now() + 1500);
+        screen.run(0);
+        EXPECT_FALSE(grsegs[PIC_MAINMENUTITLE].empty()) << screen.name;
+        for (int picture = screen.first; picture <= screen.last; ++picture) {
+            bool panelSet = picture >= PIC_FIRSTPANEL && picture <= PIC_LASTPANEL;
+            EXPECT_TRUE(panelSet || grsegs[picture].empty()) << screen.name << ": " << picture;
+        }
+    }
+    CleanupControlPanel();
 }
 
 } // namespace
