@@ -1,7 +1,5 @@
 #include "game/attract_loop.h"
 
-#include <array>
-
 #include "base/build_settings.h"
 #include "base/quit.h"
 #include "base/settings.h"
@@ -16,6 +14,7 @@
 #include "shell/menus/control_panel.h"
 #include "shell/menus/menu_framework.h"
 #include "shell/screens/high_scores.h"
+#include "shell/screens/palette_pictures.h"
 #include "shell/screens/victory.h"
 #include "sound/music.h"
 #include "world/play_state.h"
@@ -42,19 +41,7 @@ void ShowTitle() {
         VH_UpdateScreen();
         VL_FadeIn(0, 255, gamepal, FADE_STEPS);
     } else {
-        Palette palette;
-        VL_ConvertPalette(CA_CachePaletteChecked(TITLEPALCHUNK), palette, 256);
-        for (auto [picture, y] : {
-                 std::pair{PIC_TITLE,      0 },
-                 std::pair{PIC_TITLELOWER, 80}
-        }) {
-            CA_CacheGrChunk(picture);
-            VWB_DrawPic(0, y, picture);
-            UNCACHEGRCHUNK(picture);
-        }
-        VH_UpdateScreen();
-        VL_FadeIn(0, 255, palette, FADE_STEPS);
-        UNCACHEGRCHUNK(TITLEPALCHUNK);
+        ShowPictureHalves(PIC_TITLE, PIC_TITLELOWER, TITLEPALCHUNK);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "shell/menus/sound_menu.h"
 #include "shell/menus/view_size_menu.h"
 #include "shell/screens/high_scores.h"
+#include "shell/screens/palette_pictures.h"
 #include "sound/digitized.h"
 #include "sound/music.h"
 #include "sound/sound.h"
@@ -241,19 +242,7 @@ void HiddenScreen() {
     UnCacheLump(PIC_MAINMENUTITLE, PIC_MAINMENUTITLE);
     UnCacheLump(PIC_FIRSTPANEL, PIC_LASTPANEL);
     SD_StopDigitized();
-    for (auto [picture, y] : {
-             std::pair{PIC_HIDDENSCREEN,      0 },
-             std::pair{PIC_HIDDENSCREENLOWER, 80}
-    }) {
-        CA_CacheGrChunk(picture);
-        VWB_DrawPic(0, y, picture);
-        UNCACHEGRCHUNK(picture);
-    }
-    VH_UpdateScreen();
-    Palette palette;
-    VL_ConvertPalette(CA_CachePaletteChecked(SECRETPALCHUNK), palette, 256);
-    VL_FadeIn(0, 255, palette, 30);
-    UNCACHEGRCHUNK(SECRETPALCHUNK);
+    ShowPictureHalves(PIC_HIDDENSCREEN, PIC_HIDDENSCREENLOWER, SECRETPALCHUNK);
     // Until both keys are up, so that neither reaches the menu.
     while (Keyboard[HIDDEN_SCREEN_CHORD[0]] || Keyboard[HIDDEN_SCREEN_CHORD[1]])
         IN_WaitAndProcessEvents();

@@ -23,6 +23,7 @@
 #include "shell/screens/articles.h"
 #include "shell/screens/intermission.h"
 #include "shell/screens/level_ratios.h"
+#include "shell/screens/palette_pictures.h"
 #include "world/hud/play_screen.h"
 #include "world/player/game_state.h"
 
@@ -154,13 +155,6 @@ void PlayCollapse() {
     VL_FadeOut(0, 255, 0, 17, 17, 5);
 }
 
-void FadeInToPalette(int chunk) {
-    Palette palette{};
-    VL_ConvertPalette(CA_CachePaletteChecked(chunk), palette, 256);
-    VL_FadeIn(0, 255, palette, 30);
-    UNCACHEGRCHUNK(chunk);
-}
-
 void Caption(const char* first, const char* second) {
     PrintY = CAPTION_Y;
     US_CPrint(first);
@@ -209,7 +203,7 @@ void Victory() {
 void EndScreen(int palette, int picture) {
     CA_CacheScreen(picture);
     VH_UpdateScreen();
-    FadeInToPalette(palette);
+    FadeInToPaletteChunk(palette);
     IN_ClearKeysDown();
     IN_Ack();
     VL_FadeOut(0, 255, 0, 0, 0, 30);
@@ -220,7 +214,7 @@ void EndDrunvald() {
         EndScreen(ENDPALCHUNK, PIC_FIRSTENDING);
         CA_CacheScreen(PIC_FIRSTENDING + 2);
         VH_UpdateScreen();
-        FadeInToPalette(ENDPALCHUNK + 2);
+        FadeInToPaletteChunk(ENDPALCHUNK + 2);
 
         fontnumber = 0;
         fontcolor = CAPTION_COLOR;
