@@ -95,10 +95,32 @@ void DrawSpritePage(const Canvas& view, const int32_t* wallheight, const uint8_t
 
 } // namespace reference
 
-#include "view/floor_ceiling.h"
 #include "view/sky_weather.h"
 
 namespace reference {
+
+void DrawFloorAndCeiling(const Canvas& view, const FloorView& v, const uint16_t* plane,
+                         const PageSet& pages) {
+    const int h = view.height >> 1, w = view.width >> 1;
+    for (int y = std::max(1, v.minWallHeight >> 3); y < h; ++y) {
+        const int32_t q = v.heightnumerator / y;
+        const fixed d = q * 32;
+        const auto g = static_cast<fixed>((int64_t{q} << 13) / view.width / 175);
+        const fixed du = FixedMul(g, v.viewsin), dv = -FixedMul(g, v.viewcos);
+        fixed u = v.viewx + FixedMul(d, v.viewcos) - du * w;
+        fixed n = FixedMul(d, v.viewsin) - v.viewy - w * dv;
+        for (int x = 0; x < view.width; ++x, u += du, n += dv) {
+            if ((v.wallheight[x] >> 3) > y)
+                continue;
+            const uint16_t t = plane[(63 - ((n >> 16) & 63)) * 64 + ((u >> 16) & 63)];
+            const int k = 63 + ((u >> 4) & 0xFC0) - ((n >> 10) & 63);
+            if (t >> 8)
+                view.Row(h - 1 - y)[x] = pages.pages[t >> 8][k];
+            if (t & 0xFF)
+                view.Row(h + y)[x] = pages.pages[t & 0xFF][k];
+        }
+    }
+}
 
 void ComposeView(const ViewLayers& l, std::vector<VisSprite> sprites,
                  std::span<const int> overlays) {
@@ -113,7 +135,7 @@ void ComposeView(const ViewLayers& l, std::vector<VisSprite> sprites,
     if (l.floorPlane) {
         const FloorView f{l.ray.viewx,           l.ray.viewy,  l.ray.viewsin, l.ray.viewcos,
                           l.ray.heightnumerator, l.wallheight, minWallHeight};
-        DrawFloorAndCeiling(l.view, f, l.floorPlane, l.walls.pages);
+        reference::DrawFloorAndCeiling(l.view, f, l.floorPlane, l.walls.pages);
     }
     // Far to near by repeated search for the smallest height, the earliest of equal ones first.
     std::vector<bool> drawn(sprites.size());

@@ -29,8 +29,14 @@ void DrawSpritePage(const Canvas& view, const int32_t* wallheight, const uint8_t
 #include <vector>
 
 #include "view/compose.h"
+#include "view/floor_ceiling.h"
 
 namespace reference {
+
+// The textured floor and ceiling pixel by pixel from the horizon out, every pixel's tile looked up
+// on its own.
+void DrawFloorAndCeiling(const Canvas& view, const FloorView& v, const uint16_t* plane,
+                         const PageSet& pages);
 
 // The whole view the plain way: the flat ceiling and floor, the sky, then the walls column by
 // column over them, the textured floor, the sprites from their page bytes, the weather, and the
