@@ -4,12 +4,12 @@
 
 #include "base/settings.h"
 #include "base/tic_clock.h"
+#include "engine/data/maps.h"
 #include "engine/data/pages.h"
 #include "engine/input/input.h"
 #include "engine/video/dissolve.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/viewport.h"
-#include "view/map_planes.h"
 #include "view/projection.h"
 #include "view/scaled_objects.h"
 #include "view/view_setup.h"
@@ -52,8 +52,16 @@ std::vector<const uint8_t*> postsource;
 std::array<uint8_t, MAXDOORS> doorlocks;
 
 uint8_t CeilingColour() {
-    const int index = gamestate.episodenum * 10 + CurrentMap();
+    const int index = gamestate.episodenum * 10 + mapon;
     return index >= 0 && index < static_cast<int>(vgaCeiling.size()) ? vgaCeiling[index] : 0;
+}
+
+// The tiles' floor and ceiling pages, in the map's third plane; null where there is none.
+const uint16_t* FloorCeilingPlane() {
+    if constexpr (withFloorCeilingTextures)
+        return mapsegs[2].data();
+    else
+        return nullptr;
 }
 
 bool FloorHas(int32_t flag) {

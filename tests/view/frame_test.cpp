@@ -8,12 +8,13 @@
 
 #include "base/build_settings.h"
 #include "base/tic_clock.h"
+#include "engine/data/maps.h"
 #include "engine/data/pages.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/viewport.h"
 #include "support/test_screen.h"
 #include "support/virtual_clock.h"
-#include "view/map_planes.h"
+#include "view/sky_weather.h"
 #include "view/view_scene.h"
 #include "view/view_setup.h"
 #include "world/actors/actor.h"
@@ -257,6 +258,41 @@ TEST(Frame, EndSequenceHidesTheWeaponAndTheReplayBlinks) {
     EXPECT_EQ(world.ViewPixel(322, 177), blink);
 }
 
+TEST(Frame, FloorFlagsShowOnlyTheEffectsThisProgramHas) {
+    FrameWorld world;
+    world.Load(Hall());
+    world.PlacePlayer(1.5, 1.5, 0); // facing east down the hall: the far wall leaves row 0 free
+    mapon = 0;
+    const uint8_t ceiling = vgaCeiling[0];
+    if constexpr (withFloorCeilingTextures)
+        mapsegs[2].fill(0x0003); // every tile a floor of page 3, texels 48 and up
+    struct Case {
+        int32_t flags;
+        bool sky, snow, rain;
+    };
+    for (const auto& c : {
+             Case{0,                              false,       false,    false   },
+             Case{MF_STARSKY | MF_SNOW | MF_RAIN, withStarSky, withSnow, withRain},
+             Case{MF_SNOW,                        false,       withSnow, false   },
+    }) {
+        ffDataTopRight = c.flags;
+        const uint32_t phase = rainpos;
+        ThreeDRefresh();
+        SCOPED_TRACE(testing::Message() << "flags " << c.flags);
+        EXPECT_EQ(phase - rainpos, (c.snow ? 512u : 0u) + (c.rain ? 1800u : 0u));
+        int black = 0, flat = 0;
+        for (int x = 220; x < 420; ++x) {
+            black += world.ViewPixel(x, 0) == 0;
+            flat += world.ViewPixel(x, 0) == ceiling;
+        }
+        EXPECT_EQ(black > 150, c.sky);
+        EXPECT_EQ(flat == 200, !c.sky);
+        EXPECT_EQ(world.ViewPixel(320, viewheight - 1) >= 48, withFloorCeilingTextures);
+    }
+    if constexpr (withFloorCeilingTextures)
+        mapsegs[2].fill(0);
+}
+
 // Writes the scenes as pictures into view-shots/ for looking at:
 //   varnapor-tests-second --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
 TEST(Frame, DISABLED_Screenshots) {
@@ -330,7 +366,7 @@ TEST(Frame, DISABLED_Screenshots) {
     if constexpr (withFloorCeilingTextures) {
         FrameWorld world(1280, 800, 21, BrickTexel);
         world.Load(open);
-        auto* plane = const_cast<uint16_t*>(FloorCeilingPlane());
+        uint16_t* plane = mapsegs[2].data();
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
                 plane[y * 64 + x] = static_cast<uint16_t>((x > 12 ? (3 + x % 3) << 8 : 0) |
