@@ -108,13 +108,6 @@ void Present() {
 
 } // namespace
 
-void VGAClearScreen() {
-    const uint8_t ceiling = CeilingColour();
-    for (int row = 0; row < viewheight; ++row)
-        std::fill_n(vbuf + row * vbufPitch, viewwidth,
-                    row < viewheight / 2 ? ceiling : FLOORCOLOUR);
-}
-
 void ThreeDRefresh() {
     spotvis.Fill(0);
     spotvis.Set(player->cellx, player->celly, 1); // what stands on the player's tile is seen

@@ -18,8 +18,5 @@ inline constexpr uint8_t FLOORCOLOUR = 25;
 
 void ThreeDRefresh();
 
-// The flat ceiling colour over the view's upper half, the floor colour under its lower half.
-void VGAClearScreen();
-
 // The tics since the last frame, 1 to 10: waits for the next tic if none has begun.
 void CalcTics();
