@@ -17,6 +17,7 @@
 #include "sound/sound.h"
 
 std::array<chanposstruct, MIXER_CHANNELS> channelSoundPos{};
+bool DigiPlaying = false;
 
 namespace {
 

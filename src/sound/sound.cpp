@@ -22,7 +22,6 @@ SDSMode DigiMode = SDSMODE_OFF;
 bool SD_Started = false;
 bool AdLibPresent = false;
 bool SoundBlasterPresent = false;
-bool DigiPlaying = false;
 bool oplCreated = false;
 
 namespace {
