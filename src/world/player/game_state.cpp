@@ -31,8 +31,25 @@ namespace {
 
 constexpr int FULLSCREENVIEW = 21;
 constexpr int BIGHIT = 30; // damage above which the second edition shows the big-hit face
+constexpr int MAXLIVES = 9;
+constexpr int MAXHEALTH = 100;
+constexpr int MAXAMMO = 99;
+constexpr int LASTFACEPOSE = 2;
+constexpr int LASTATTACKSTEP = 3; // an attack has four steps
+constexpr int LASTWEAPONPOSE = 4; // the frame of its last step
 
 } // namespace
+
+bool PlayerFieldsPlayable(const gamestatestruct& g) {
+    auto within = [](int32_t value, int32_t low, int32_t high) {
+        return value >= low && value <= high;
+    };
+    // Below the next extra life, or the next points would pay out lives for all the gap at once.
+    bool scoreFits = g.startscore >= 0 && g.curscore >= 0 && g.curscore < g.nextlifeat;
+    return scoreFits && within(g.livesleft, 0, MAXLIVES) && within(g.healthpct, 0, MAXHEALTH) &&
+           within(g.ammocount, 0, MAXAMMO) && within(g.facepose, 0, LASTFACEPOSE) &&
+           within(g.attackstep, 0, LASTATTACKSTEP) && within(g.weaponpose, 0, LASTWEAPONPOSE);
+}
 
 void GivePoints(int32_t points) {
     gamestate.curscore += points;
@@ -44,7 +61,7 @@ void GivePoints(int32_t points) {
 }
 
 void GiveExtraMan() {
-    if (gamestate.livesleft < 9)
+    if (gamestate.livesleft < MAXLIVES)
         ++gamestate.livesleft;
     DrawLives();
     SD_PlaySound(SND_EXTRALIFE);
@@ -76,7 +93,7 @@ void TakeDamage(int points, objstruct* attacker) {
 }
 
 void HealSelf(int points) {
-    gamestate.healthpct = static_cast<int16_t>(std::min(gamestate.healthpct + points, 100));
+    gamestate.healthpct = static_cast<int16_t>(std::min(gamestate.healthpct + points, MAXHEALTH));
     DrawHealth();
     DrawFace();
 }
@@ -87,7 +104,7 @@ void GiveAmmo(int ammo) {
         gamestate.curweapon = gamestate.pickedweapon;
         DrawWeapon();
     }
-    gamestate.ammocount = static_cast<int16_t>(std::min(gamestate.ammocount + ammo, 99));
+    gamestate.ammocount = static_cast<int16_t>(std::min(gamestate.ammocount + ammo, MAXAMMO));
     DrawAmmo();
 }
 

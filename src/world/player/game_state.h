@@ -70,6 +70,11 @@ inline constexpr int EXTRAPOINTS = 40000;
 
 void NewGame(int difficulty, int episode);
 
+// Whether the player's fields hold only values that play itself reaches: the status bar draws
+// health, ammunition, lives and score as digit pictures and the face by its pose, and the attack
+// indexes its table by its step. A saved game that fails this is refused.
+bool PlayerFieldsPlayable(const gamestatestruct& g);
+
 void GivePoints(int32_t points);
 void GiveExtraMan();
 void TakeDamage(int points, objstruct* attacker);
