@@ -266,7 +266,7 @@ bool FloorExists(const gamestatestruct& g) {
 bool GameStateFits(const gamestatestruct& g) {
     auto weapon = [](int32_t w) { return w >= WPN_KNIFE && w <= LAST_WEAPON; };
     return g.skill >= 0 && g.skill <= WORST_SKILL && FloorExists(g) && weapon(g.topweapon) &&
-           weapon(g.curweapon) && weapon(g.pickedweapon);
+           weapon(g.curweapon) && weapon(g.pickedweapon) && PlayerFieldsPlayable(g);
 }
 
 // A door code of the grids names a door of the table.
