@@ -20,6 +20,9 @@ extern int32_t focallength;     // how far the view point lies behind the player
 extern int32_t scale;           // screen columns per unit of lateral / depth
 extern int32_t heightnumerator; // scale * 1024
 
+// The view size at which the view covers the whole screen, the status bar's place too.
+inline constexpr int32_t FULLSCREENVIEW = 21;
+
 // The view point of this frame.
 extern int16_t viewangle; // degrees
 extern int16_t midangle;  // viewangle * 10, the fine angle of the centre line
