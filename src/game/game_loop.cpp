@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr int FULLSCREENVIEW = 21;
 constexpr int HIDDENFLOOR = 20; // second edition: where the goal item leads
 constexpr int DEATHTURN = 2;    // degrees per tic while the view turns to the killer
 constexpr int GOALPAUSEMS = 2142;

@@ -38,9 +38,8 @@
 
 namespace {
 
-constexpr int FULLSCREENVIEW = 21;
-constexpr int32_t IDLEFACETICS =
-    2100; // second edition: standing still this long shows an idle face
+// Second edition: standing still this long shows an idle face.
+constexpr int32_t IDLEFACETICS = 2100;
 constexpr int MESSAGEFONT = FONTCHUNK + 1;
 constexpr int EXTRAVBLMS = 8; // the extra delay per frame, in milliseconds per unit
 

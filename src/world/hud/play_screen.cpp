@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int FULLSCREENVIEW = 21;
 constexpr int STATUSLINES = 40; // the status bar's height in picture lines
 
 struct Screen {

@@ -44,8 +44,6 @@ constexpr unsigned FACEX = 17, FACEY = 4;
 constexpr unsigned KEYX = 30, KEY1Y = 4, KEY2Y = 20;
 constexpr unsigned WEAPONX = 32, WEAPONY = 8;
 
-constexpr int FULLSCREENVIEW = 21;
-
 // The fields are hidden while the view covers the whole screen during play.
 bool Hidden() {
     return viewsize == FULLSCREENVIEW && ingame;

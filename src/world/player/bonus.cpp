@@ -16,8 +16,6 @@ int16_t drunvaldangle;
 
 namespace {
 
-constexpr int FULLSCREENVIEW = 21;
-
 // What an item needs to be taken.
 enum class Need { Always, Hurt, NearlyDead, AmmoRoom };
 

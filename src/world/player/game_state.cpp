@@ -29,7 +29,6 @@ int32_t godmode;
 
 namespace {
 
-constexpr int FULLSCREENVIEW = 21;
 constexpr int BIGHIT = 30; // damage above which the second edition shows the big-hit face
 constexpr int MAXLIVES = 9;
 constexpr int MAXHEALTH = 100;
