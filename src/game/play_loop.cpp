@@ -175,13 +175,6 @@ void ShowIdleFace() {
     }
 }
 
-void RestorePalette() {
-    if (palshifted) {
-        palshifted = false;
-        VL_SetPalette(gamepal, true);
-    }
-}
-
 } // namespace
 
 void CheckKeys() {
@@ -250,5 +243,5 @@ void PlayLoop() {
 
     // After a death the palette is left as it is: the death sequence takes over.
     if (playstate != PS_DIED)
-        RestorePalette();
+        FinishPaletteShifts();
 }
