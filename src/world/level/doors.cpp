@@ -6,6 +6,7 @@
 #include "world/level/positional_sound.h"
 #include "world/play_state.h"
 #include "world/player/game_state.h"
+#include "world/player/player_movement.h"
 
 std::array<doorobjstruct, MAXDOORS> doorobjlist;
 doorobjstruct* lastdoorobj = doorobjlist.data();
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int DOORSPEED = 1024; // opening per tic, both ways: 64 tics from shut to open
 constexpr int OPENTICS = 300;   // tics a door stands open before it tries to close
-constexpr fixed PLAYERSIZE = 0x5800;
 
 fixed CentreOf(int tile) {
     return (tile << TILESHIFT) + TILEHALF;

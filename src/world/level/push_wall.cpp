@@ -5,6 +5,7 @@
 #include "world/level/grids.h"
 #include "world/play_state.h"
 #include "world/player/game_state.h"
+#include "world/player/player_movement.h"
 
 uint16_t pwallstate;
 uint16_t pwallpos;
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int PWALLTILETICS = 128; // tics to cross one tile
 constexpr int PWALLTILES = 2;
-constexpr fixed PLAYERSIZE = 0x5800;
 
 void Claim(int x, int y, uint8_t wall) {
     actorat[x][y] = actorcell::Code(wall);

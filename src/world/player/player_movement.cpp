@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr fixed PLAYERSIZE = 0x5800; // half the side of the player's box
 constexpr fixed MINACTORDIST = 0x10000;
 constexpr int32_t MAXTHRUST = 0xAFFF; // the farthest one move may go
 constexpr int MAP1_EXIT = 99;

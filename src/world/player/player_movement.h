@@ -5,7 +5,12 @@
 
 #include <cstdint>
 
+#include "base/fixed.h"
+
 struct objstruct;
+
+// Half the side of the player's square body: walls, doors and the push wall keep this far away.
+inline constexpr fixed PLAYERSIZE = 0x5800;
 
 extern int32_t thrustspeed; // the speed asked for by this frame's moves, before the limit
 extern int16_t anglefrac;   // turning input not yet turned into whole degrees
