@@ -24,12 +24,10 @@ constexpr std::array<uint8_t, 60> firstEditionSongs = {
 constexpr std::array<uint8_t, 21> secondEditionSongs = {4, 0,  2,  22, 15, 1,  5,  9,  10, 15, 8,
                                                         3, 12, 11, 13, 15, 21, 15, 18, 0,  17};
 
-constexpr int MAPSPEREPISODE = 10;
-
 } // namespace
 
 int FloorSong() {
-    int map = gamestate.floornum + MAPSPEREPISODE * gamestate.episodenum;
+    int map = MapOfFloor(gamestate);
     if constexpr (isFirstEdition)
         return firstEditionSongs[map];
     else

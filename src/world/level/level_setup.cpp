@@ -32,7 +32,6 @@ constexpr int MAP1_PUSHWALL = 98;
 constexpr int MAP1_TIERSTEP = 36;   // a soldier placed only at the higher skills
 constexpr int MAP1_MUTANTSTEP = 18; // the same for mutants
 
-constexpr int MAPSPEREPISODE = 10;
 constexpr int MAPCOUNT_EDITION = ByEdition(60, 21);
 
 // The soldiers: a base code, then four facings of standing ones and four of patrolling ones.
@@ -259,7 +258,7 @@ void SetupGameLevel() {
         ResetFloorTallies();
     US_InitRndT(!demoplayback);
 
-    int map = gamestate.floornum + MAPSPEREPISODE * gamestate.episodenum;
+    int map = MapOfFloor(gamestate);
     if (gamestate.floornum < 0 || map < 0 || map >= MAPCOUNT_EDITION)
         Quit("There is no floor %d in episode %d!", gamestate.floornum + 1,
              gamestate.episodenum + 1);

@@ -58,6 +58,13 @@ template <class IO> void Fields(IO& io, gamestatestruct& g) {
 }
 inline constexpr int GAMESTATE_BYTES = 71;
 
+// The maps of an episode: the map of a floor is its number plus ten for each episode before it (the
+// second edition plays episode 0 throughout).
+inline constexpr int MAPSPEREPISODE = 10;
+constexpr int MapOfFloor(const gamestatestruct& g) {
+    return g.floornum + MAPSPEREPISODE * g.episodenum;
+}
+
 extern gamestatestruct gamestate;
 
 extern objstruct* LastAttacker; // the last actor that hurt the player
