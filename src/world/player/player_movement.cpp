@@ -14,6 +14,12 @@
 #include "world/player/controls.h"
 #include "world/player/game_state.h"
 
+int32_t thrustspeed;
+int16_t anglefrac;
+uint16_t plux;
+uint16_t pluy;
+int32_t funnyticount;
+
 namespace {
 
 constexpr fixed MINACTORDIST = 0x10000;
