@@ -1,6 +1,7 @@
 #include "game/demos.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/data/graphics.h"
 #include "engine/video/fonts.h"
