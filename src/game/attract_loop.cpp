@@ -15,7 +15,7 @@
 #include "shell/menus/menu_framework.h"
 #include "shell/screens/high_scores.h"
 #include "shell/screens/palette_pictures.h"
-#include "shell/screens/victory.h"
+#include "shell/screens/rating_screen.h"
 #include "sound/music.h"
 #include "world/play_state.h"
 #include "world/player/game_state.h"

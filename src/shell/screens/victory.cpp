@@ -53,7 +53,6 @@ constexpr std::array<AnimationFrame, 4> collapse = {
      }
 };
 
-constexpr int RATING_BACKGROUND = 130;
 constexpr int CAPTION_COLOR = 208;
 constexpr int CAPTION_Y = 180;
 
@@ -232,16 +231,4 @@ void EndDrunvald() {
         EndScreen(ENDPALCHUNK + 1, PIC_FIRSTENDING + 1);
         MainMenu[MAIN_SAVEGAME].itemstate = 0;
     }
-}
-
-void PG13() {
-    VL_FadeOut(0, 255, 0, 0, 0, 30);
-    VWB_Bar(0, 0, 320, 200, RATING_BACKGROUND);
-    CA_CacheGrChunk(PIC_RATING);
-    VWB_DrawPic(216, 110, PIC_RATING);
-    UNCACHEGRCHUNK(PIC_RATING);
-    VH_UpdateScreen();
-    VL_FadeIn(0, 255, gamepal, 30);
-    IN_UserInput(490);
-    VL_FadeOut(0, 255, 0, 0, 0, 30);
 }

@@ -1,6 +1,6 @@
 // The end of a won game: the victory screen with the episode's total time and average ratios,
 // then the edition's ending (the closing article, or a run of full-screen pictures with their own
-// palettes); and the rating screen shown once at start-up.
+// palettes).
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,6 @@ void Victory();
 void EndScreen(int palette, int picture);
 // Second edition: the ending's pictures and captions. Saving is no longer offered afterwards.
 void EndDrunvald();
-
-// The rating screen: seven seconds, or until a key.
-void PG13();
 
 // The three characters that vouch for a total time at the harder skills.
 void TimeCode(int32_t seconds, char code[4]);

@@ -23,6 +23,7 @@
 #include "shell/screens/intermission.h"
 #include "shell/screens/jukebox.h"
 #include "shell/screens/level_ratios.h"
+#include "shell/screens/rating_screen.h"
 #include "shell/screens/score_table.h"
 #include "shell/screens/victory.h"
 #include "sound/sound.h"

@@ -143,15 +143,4 @@ TEST_F(VictoryScreen, AfterTheSecondEditionsEndingSavingIsNoLongerOffered) {
     EXPECT_EQ(MainMenu[MAIN_SAVEGAME].itemstate, 0);
 }
 
-TEST_F(VictoryScreen, TheRatingScreenWaitsSevenSecondsOrForAKey) {
-    uint32_t start = virtual_clock::Now();
-    PG13();
-    uint32_t waited = virtual_clock::Now() - start;
-    EXPECT_GE(waited, 7000u);
-    scripted_events::Tap(SDLK_SPACE, virtual_clock::Now() + 1000, virtual_clock::Now() + 1050);
-    start = virtual_clock::Now();
-    PG13();
-    EXPECT_LT(virtual_clock::Now() - start, waited);
-}
-
 } // namespace

@@ -1,0 +1,5 @@
+// The rating screen, shown once at start-up before the title.
+#pragma once
+
+// Seven seconds, or until a key or button.
+void PG13();
