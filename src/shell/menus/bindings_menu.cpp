@@ -1,6 +1,7 @@
 #include "shell/menus/bindings_menu.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include <SDL.h>
@@ -135,16 +136,10 @@ int LineY(int line) {
     return FIRST_LINE + MENU_ITEM_HEIGHT * line;
 }
 
-// The first of buttons 0..3 bound to `action`, if any.
-std::optional<int> ButtonOf(const std::array<int32_t, 4>& buttons, int action) {
+// The first of buttons 0..3 bound to `action`, if any; only these four are shown and bound here.
+std::optional<int> ButtonOf(std::span<const int32_t> buttons, int action) {
     for (int button = 0; button < 4; ++button)
         if (buttons[button] == action)
-            return button;
-    return std::nullopt;
-}
-std::optional<int> JoyButtonOf(int action) {
-    for (int button = 0; button < 4; ++button)
-        if (buttonjoy[button] == action)
             return button;
     return std::nullopt;
 }
@@ -159,7 +154,7 @@ void PrintCustMouse(int column) {
         PrintAtColumn(column, mbarray[*button]);
 }
 void PrintCustJoy(int column) {
-    if (auto button = JoyButtonOf(order[column]))
+    if (auto button = ButtonOf(buttonjoy, order[column]))
         PrintAtColumn(column, mbarray[*button]);
 }
 void PrintCustKeybd(int column) {
@@ -272,12 +267,9 @@ int StepColumn(const CustomCtrls& allowed, int column, int step) {
 }
 
 // Gives `action` to `button`, taking it from the first of buttons 0..3 that had it.
-template <size_t N> void BindButton(std::array<int32_t, N>& buttons, int button, int action) {
-    for (int other = 0; other < 4; ++other)
-        if (buttons[other] == action) {
-            buttons[other] = -1;
-            break;
-        }
+void BindButton(std::span<int32_t> buttons, int button, int action) {
+    if (auto previous = ButtonOf(buttons, action))
+        buttons[*previous] = -1;
     buttons[button] = action;
     SD_PlaySound(SND_BOUND);
 }
