@@ -24,6 +24,7 @@
 #include "game/attract_loop.h"
 #include "game/command_line.h"
 #include "shell/menus/load_save_menus.h"
+#include "shell/menus/new_game_menu.h"
 #include "shell/screens/hardware_screen.h"
 #include "shell/screens/jukebox.h"
 #include "shell/storage/config_file.h"
@@ -137,6 +138,7 @@ void VarnaporMain(int argc, char** argv) {
         {.graphicsLoaded = CA_GraphicsLoaded, .writeConfig = WriteConfig, .shutdown = ShutdownVex});
     CheckParameters(argc, argv);
     CheckForEpisodes();
+    SelectEpisodesOnDisk();
     StartSdl();
     CheckJoystickIndex();
     SignonScreen();

@@ -91,7 +91,6 @@ void RefuseEpisode() {
 }
 
 void NewGameWithEpisode() {
-    SelectEpisodesOnDisk();
     DrawNewEpisode();
     for (;;) {
         int item = HandleMenu(NewEitems, NewEmenu, nullptr);

@@ -21,7 +21,8 @@ extern std::array<CP_itemtype, DIFFICULTY_COUNT> NewMenu;
 // Episode e can be played (first edition).
 extern std::array<int32_t, EPISODE_COUNT> EpisodeSelect;
 
-// Makes the episodes that the data files hold playable, from the number they lack.
+// Makes the episodes that the data files hold playable, from the number they lack; start-up calls
+// it once the data set is chosen.
 void SelectEpisodesOnDisk();
 
 // Runs the screens; when a game was started, `NewGame` has run and `StartGame` is set.

@@ -78,6 +78,7 @@ TEST_F(NewGameMenu, PlaysEveryEpisodeOfTheSixEpisodeSet) {
     if constexpr (isSecondEdition)
         GTEST_SKIP() << "the second edition has no episodes";
     numEpisodesMissing = 0;
+    SelectEpisodesOnDisk();
     // The last episode, reached by going up from the first.
     Keys({sc_UpArrow, sc_Return, sc_Return});
     CP_NewGame(0);
