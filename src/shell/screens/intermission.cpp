@@ -28,10 +28,9 @@
 
 namespace {
 
-// The tally's pictures: the breathing face's two frames and the digits of the time.
+// The breathing face's two frames among the tally's pictures.
 constexpr int PIC_FACE1 = PIC_FIRSTINTERMISSION;
 constexpr int PIC_FACE2 = ByEdition(84, 77);
-constexpr int PIC_FIRSTTALLYDIGIT = ByEdition(45, 38);
 
 constexpr int FLOOR_BONUS = 15000;   // a boss or secret floor's flat award
 constexpr int RATIO_BONUS = 10000;   // for each ratio of 100 %
@@ -138,7 +137,7 @@ int Ratio(int got, int max) {
 }
 
 void DrawTallyDigit(int x, int digit) {
-    VWB_DrawPic(x, 80, PIC_FIRSTTALLYDIGIT + digit);
+    VWB_DrawPic(x, 80, PIC_FIRSTBIGDIGIT + digit);
 }
 
 void DrawTime(int32_t secs) {
@@ -266,6 +265,11 @@ void ClearSplitVWB() {
     WindowH = 160;
 }
 
+void ClearTallyScreen() {
+    ClearSplitVWB();
+    VWB_Bar(0, 0, 320, static_cast<int>(screenHeight / scaleFactor) - STATUS_LINES, bordercol);
+}
+
 float ParTime(int episode, int floor) {
     if constexpr (isFirstEdition) {
         if (episode < 0 || episode >= static_cast<int>(firstEditionPars.size()) || floor < 0 ||
@@ -302,8 +306,7 @@ void Brask_Breathe() {
 
 void LevelCompleted() {
     CacheLump(PIC_FIRSTINTERMISSION, PIC_LASTINTERMISSION);
-    ClearSplitVWB();
-    VWB_Bar(0, 0, 320, static_cast<int>(screenHeight / scaleFactor) - STATUS_LINES, bordercol);
+    ClearTallyScreen();
     StartCPMusic(MUS_TALLY);
     IN_ClearKeysDown();
     IN_StartAck();

@@ -19,6 +19,8 @@ void Brask_Breathe();
 
 // The text window of in-game messages: the screen above the status bar.
 void ClearSplitVWB();
+// That text window, filled with the border colour: the ground of the tally and the victory screen.
+void ClearTallyScreen();
 
 // The par time of a floor of an episode in minutes, 0 for a floor without one, and its text
 // ("01:30", or "??:??" without one).

@@ -29,9 +29,6 @@
 
 namespace {
 
-constexpr int PIC_FIRSTVICTORYDIGIT = ByEdition(45, 38);
-constexpr int STATUS_LINES = 39;
-
 // The floors whose ratios make the averages: the episode's eight, or the mission's fourteen
 // ordinary floors among its twenty (the others hold 0).
 constexpr int AVERAGED_FLOORS = ByEdition(8, 14);
@@ -75,7 +72,7 @@ Totals SumRatios() {
 }
 
 void DrawDigit(int x, int digit) {
-    VWB_DrawPic(x, 64, PIC_FIRSTVICTORYDIGIT + digit);
+    VWB_DrawPic(x, 64, PIC_FIRSTBIGDIGIT + digit);
 }
 
 void DrawTotalTime(int32_t seconds) {
@@ -98,8 +95,7 @@ void WriteAverage(int row, int32_t value) {
 }
 
 void DrawVictoryScreen() {
-    ClearSplitVWB();
-    VWB_Bar(0, 0, 320, static_cast<int>(screenHeight / scaleFactor) - STATUS_LINES, bordercol);
+    ClearTallyScreen();
     Write(18, 2, "you win!");
     Write(14, 6, "total time");
     Write(12, 12, "averages");
