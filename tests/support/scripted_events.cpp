@@ -189,6 +189,10 @@ void CloseWindow(uint32_t atMs) {
     });
 }
 
+void At(uint32_t atMs, std::function<void()> action) {
+    Schedule(atMs, std::move(action));
+}
+
 void MouseButton(uint32_t atMs, int button, bool down) {
     Schedule(atMs, [button, down] {
         Uint8 bit = SDL_BUTTON(button);

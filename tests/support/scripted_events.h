@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <SDL.h>
 
@@ -37,6 +38,10 @@ void SetModState(SDLMod mod);
 
 // The window's close button.
 void CloseWindow(uint32_t atMs);
+
+// Runs `action` once the clock has reached `atMs`, in its turn among the other happenings: for a
+// script that writes itself as the program runs, each step scheduling the next.
+void At(uint32_t atMs, std::function<void()> action);
 
 // Mouse buttons by SDL number (SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, ...). Until
 // it is moved or warped the mouse stays in the middle of the screen of the size in force.
