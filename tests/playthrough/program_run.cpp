@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -25,11 +26,22 @@ struct Heartbeat {
     std::atomic<uint32_t> now{0};
 };
 
+// Sleeping for a second of virtual time without reading its input, the program waits for another
+// thread: the sound service, which plays in real time. From then on its sleeps take real time too,
+// or the virtual clock would race ahead while a sound plays out.
+constexpr uint32_t WAITING_ON_SOUND_MS = 1000;
+constexpr uint32_t LONGEST_REAL_SLEEP_MS = 20;
+
 Heartbeat* heartbeat = nullptr;
 std::function<void(uint32_t)> delayAction;
+uint32_t lastDelayAt = 0;
 
 void OnDelay(uint32_t now) {
     StillGoing();
+    if (now - scripted_events::LastLook() > WAITING_ON_SOUND_MS)
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::min(now - lastDelayAt, LONGEST_REAL_SLEEP_MS)));
+    lastDelayAt = now;
     if (delayAction)
         delayAction(now);
 }
@@ -88,6 +100,25 @@ private:
 const std::string& SampleFolder() {
     static SampleSet set;
     return set.Folder();
+}
+
+SampleCopy::SampleCopy() {
+    char pattern[] = "/tmp/varnapor-run-XXXXXX";
+    if (SampleFolder().empty() || !mkdtemp(pattern))
+        return;
+    std::error_code failed;
+    std::filesystem::copy(SampleFolder(), pattern, failed);
+    folder_ = pattern;
+    if (failed) {
+        std::filesystem::remove_all(folder_, failed);
+        folder_.clear();
+    }
+}
+
+SampleCopy::~SampleCopy() {
+    std::error_code ignored;
+    if (!folder_.empty())
+        std::filesystem::remove_all(folder_, ignored);
 }
 
 std::string Ending::Describe() const {

@@ -18,6 +18,20 @@ namespace program_run {
 // sample-data tool that is built beside it; empty when the tool failed.
 const std::string& SampleFolder();
 
+// A folder of its own holding a copy of the sample data set, for a run that writes settings and
+// saved games; removed with the object. Folder() is empty when the copy failed.
+class SampleCopy {
+public:
+    SampleCopy();
+    ~SampleCopy();
+    SampleCopy(const SampleCopy&) = delete;
+    SampleCopy& operator=(const SampleCopy&) = delete;
+    const std::string& Folder() const { return folder_; }
+
+private:
+    std::string folder_;
+};
+
 // A record of plain data that the child writes and the parent reads once the child has ended.
 template <class T> class Shared {
 public:

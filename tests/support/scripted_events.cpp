@@ -50,8 +50,11 @@ void Queue(const SDL_Event& event) {
         queue.push_back(event);
 }
 
+uint32_t lastLook = 0;
+
 void DeliverDue() {
     uint32_t now = virtual_clock::Now();
+    lastLook = now;
     while (!script.empty() && script.front().at <= now) {
         auto apply = std::move(script.front().apply);
         script.erase(script.begin());
@@ -162,6 +165,7 @@ void Reset() {
     mouseMoved = false;
     relativeX = relativeY = 0;
     joystick = Joystick{};
+    lastLook = virtual_clock::Now();
 }
 
 void KeyDown(uint32_t atMs, int key) {
@@ -299,6 +303,10 @@ bool JoystickOpen() {
 
 int Pending() {
     return static_cast<int>(script.size());
+}
+
+uint32_t LastLook() {
+    return lastLook;
 }
 
 } // namespace scripted_events

@@ -69,5 +69,6 @@ void MousePosition(int& x, int& y); // where the mouse is now
 bool EventIgnored(Uint8 type);      // switched off with SDL_EventState
 bool JoystickOpen();                // opened and not closed again
 int Pending();                      // scripted happenings not yet due
+uint32_t LastLook();                // virtual ms when the program last read its input
 
 } // namespace scripted_events
