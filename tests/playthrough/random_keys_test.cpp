@@ -45,7 +45,7 @@
 namespace {
 
 constexpr uint32_t DEFAULT_SEED = 20261229;
-constexpr double DEFAULT_MINUTES = 3;
+constexpr double DEFAULT_MINUTES = 5;
 constexpr uint32_t SHORTEST_RUN_MS = 45000;
 constexpr uint32_t LONGEST_RUN_MS = 150000;
 constexpr uint32_t CLOSE_ANSWER_MS = 120000; // a closed window must end the program by then
