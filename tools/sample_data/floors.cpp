@@ -88,9 +88,10 @@ struct Builder {
     }
 
     void Lay() {
-        cols = std::clamp(3 + int(plan.hardness * 3.2) + dice.Below(2), 3, 6);
-        rows = std::clamp(3 + int(plan.hardness * 2.6) + dice.Below(2), 3, 6);
-        int minSpan = 4, maxSpan = 6 + int(plan.hardness * 5);
+        // Even the first floors spread over half the grid or more; the late ones fill it.
+        cols = std::clamp(4 + int(plan.hardness * 2.5) + dice.Below(2), 4, 6);
+        rows = std::clamp(4 + int(plan.hardness * 2.2) + dice.Below(2), 4, 6);
+        int minSpan = 6, maxSpan = 9 + int(plan.hardness * 2);
         auto widths = Spans(cols, minSpan, maxSpan, false);
         auto heights = Spans(rows, minSpan, maxSpan, plan.exitTile);
         cells.assign(cols * rows, {});
@@ -678,7 +679,8 @@ struct Builder {
             if (plan.demoStage && stageCell >= 0 && cell.area == cells[stageCell].area)
                 continue;
             int room = cell.w * cell.h;
-            int count = int(room / 36.0 * (0.5 + plan.hardness)) + dice.Below(2);
+            // Sparse at first, so that the larger early floors stay easy.
+            int count = int(room / 36.0 * (0.25 + 1.25 * plan.hardness)) + dice.Below(2);
             if (cell.role == Cell::Role::secretRoom)
                 count = dice.Below(2);
             for (int i = 0; i < count; ++i) {
@@ -698,10 +700,15 @@ struct Builder {
         return uint16_t(base + tier * codes.tierStep);
     }
 
+    // The actor pool holds 150 records, and shots, smoke, drops and bosses need their share.
+    static constexpr int MOST_FOES = 80;
+    int foes = 0;
+
     void PlaceFoe(int k, const FoeCodes& codes, int tier) {
         auto t = FreeTile(k, 1);
-        if (!t)
+        if (!t || foes >= MOST_FOES)
             return;
+        ++foes;
         bool dog = codes.stand == DOG.stand;
         if (dog) { // standing dogs place nothing: dogs always roam
             p1[*t] = TierCode(uint16_t(codes.patrol + dice.Below(4)), codes, tier);
@@ -714,6 +721,8 @@ struct Builder {
 
     // A guard walking round a rectangle, turned at its corners by arrows.
     void Patrol(int k, const FoeCodes& codes) {
+        if (foes >= MOST_FOES)
+            return;
         const Cell& cell = cells[k];
         int x0 = cell.x0 + 1, y0 = cell.y0 + 1;
         int x1 = cell.x0 + cell.w - 2, y1 = cell.y0 + cell.h - 2;
@@ -733,6 +742,7 @@ struct Builder {
         p1[At(x0, y1)] = MAP1_ARROW + 2; // north
         uint16_t code = codes.stand == DOG.stand ? codes.patrol : codes.patrol;
         p1[At(x0 + 1, y0)] = code; // facing east, along the top edge
+        ++foes;
         for (int x = x0; x <= x1; ++x)
             reserved[At(x, y0)] = reserved[At(x, y1)] = true;
         for (int y = y0; y <= y1; ++y)
