@@ -27,7 +27,11 @@ struct Figure {
 enum class Pose { stand, walk, pain, die, dead, shoot, jump };
 
 // A humanoid in a 64 x 64 cell, feet on the bottom row. `view` 0 faces the viewer and the views
-// turn counter-clockwise; `frame` is the step of a walk, death or attack.
+// turn counter-clockwise; `frame` is the step of a walk, death or attack. What tells the poses
+// apart at a glance: a walker's legs and arms swing in a four-step cycle and its body bobs; a
+// shooter raises the gun to the line of its eyes; a hurt one reels back with a wound; and every
+// view but the front and the back shows a nose, a brim, the toes and the gun pointing the way the
+// figure faces.
 void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
     double s = f.scale;
     double angle = view * PI / 4; // 0: facing us
@@ -41,23 +45,36 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
         c.Disc(cx + 6, ground - 2, 8, 2, {120, 10, 10}, 0.2);
         return;
     }
-    double lean = pose == Pose::die ? 0.35 * (frame + 1) : pose == Pose::pain ? 0.18 : 0;
+    // The way the figure faces across the picture: -1 left, 1 right, 0 toward or away from us.
+    int dir = side > 0.3 ? -1 : side < -0.3 ? 1 : 0;
+    bool profile = std::abs(side) > 0.9;
+    bool walking = pose == Pose::walk;
+    double lean = pose == Pose::die ? 0.35 * (frame + 1) : pose == Pose::pain ? 0.3 : 0;
     s = std::min(s, 1.15); // the bosses stand taller, and still fit the cell
     int legH = int(21 * s), bodyH = int(20 * s), headR = int(6.5 * s);
     int bodyW = int((11 + 6 * std::abs(facing)) * f.girth * s);
-    int stride = pose == Pose::walk ? int(5 * s * std::sin(frame * PI / 2 + 0.8)) : 0;
-    int hip = ground - legH;
-    // Legs: seen from the side they stride; from the front one knee lifts at a time.
-    bool sideways = std::abs(side) > 0.3;
+    // The walk: a long stride, the legs passing, the other stride, passing again.
+    constexpr int strides[4] = {6, 1, -6, -1};
+    int stride = walking ? int(strides[frame & 3] * s) : 0;
+    int bob = walking && (frame & 1) ? 1 : 0; // up on the passing steps
+    int hip = ground - legH - bob;
+    // Legs: seen from the side they stride; from the front one knee lifts at a time. Shoes point
+    // the way the figure faces.
     for (int leg : {-1, 1}) {
         int lx = cx + leg * bodyW / 4;
-        int foot = lx + (leg * stride) * (sideways ? 1 : 0);
-        int lift = !sideways && pose == Pose::walk && (leg > 0) == (frame % 2 == 0) ? 3 : 0;
-        for (int y = 0; y < legH - lift; ++y) {
+        int foot = lx + (dir ? leg * stride : 0);
+        int lift = !dir && walking && stride != 0 && (leg > 0) == (stride > 0) ? 5 : 0;
+        int length = legH + bob - lift;
+        for (int y = 0; y < length; ++y) {
             int x = lx + (foot - lx) * y / legH;
-            Rgb tone =
-                y > legH - lift - 4 ? Rgb{30, 26, 22} : Lit(f.trousers, leg < 0 ? 1.1 : 0.85);
-            c.Fill(x - int(3 * s), hip + y, int(6 * s), 1, tone);
+            bool shoe = y > length - 4;
+            Rgb tone = shoe ? Rgb{30, 26, 22} : Lit(f.trousers, leg < 0 ? 1.1 : 0.85);
+            int w = int(6 * s), x0 = x - int(3 * s);
+            if (shoe && dir) {
+                w += 3;
+                x0 -= dir < 0 ? 3 : 0;
+            }
+            c.Fill(x0, hip + y, w, 1, tone);
         }
     }
     // Body, leaning back when hurt, lit from the left.
@@ -73,16 +90,22 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
     c.Fill(cx - bodyW / 2 + 1, shoulder, bodyW - 2, 2, Lit(f.trim, 0.9)); // collar and shoulders
     c.Fill(cx - bodyW / 2, hip - 3, bodyW, 2, f.trim);                    // belt
     if (facing > 0.3)
-        c.Fill(cx - 1, shoulder + 2, 2, bodyH - 6, Lit(f.tunic, 0.7)); // buttons line
-    // Head.
-    int hx = cx + int(lean * bodyH), hy = shoulder - headR;
+        c.Fill(cx - 1 - 2 * dir, shoulder + 2, 2, bodyH - 6, Lit(f.tunic, 0.7)); // buttons line
+    // Head: the eyes turn with the face; in profile one eye and the nose show.
+    int hx = cx + int(lean * bodyH) + dir, hy = shoulder - headR;
     c.Disc(hx, hy, headR, headR + 1, f.head, 0.5);
-    if (facing > -0.2) {
-        int ex = int(side * -3 * s);
-        c.Set(hx - 2 + ex, hy - 1, uint8_t(0));
-        c.Set(hx + 2 + ex, hy - 1, uint8_t(0));
+    if (facing > -0.2 || profile) {
+        uint8_t eye = uint8_t(0);
+        if (profile) {
+            c.Set(hx + dir * (headR - 3), hy - 1, eye);
+            c.Fill(hx + (dir > 0 ? headR - 1 : -headR - 1), hy, 3, 2, Lit(f.head, 0.8)); // nose
+        } else {
+            int ex = 2 * dir;
+            c.Set(hx - 2 + ex, hy - 1, eye);
+            c.Set(hx + 2 + ex, hy - 1, eye);
+        }
         if (pose == Pose::pain || pose == Pose::die)
-            c.Fill(hx - 1 + ex, hy + 2, 3, 2, uint8_t(0));
+            c.Fill(hx - 1 + 2 * dir, hy + 2, 3, 2, uint8_t(0)); // a cry
     }
     if (facing < -0.3 && f.helmet != 2) // seen from behind: the back of the head
         c.Disc(hx, hy - 1, headR, headR, {70, 50, 30}, 0.4);
@@ -90,21 +113,25 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
     case 0: // a peaked cap: crown, band and a brim toward the way it faces
         c.Disc(hx, hy - headR + 1, headR + 1, headR * 0.55, f.trim, 0.6);
         c.Fill(hx - headR - 1, hy - headR + 2, 2 * headR + 3, 2, Lit(f.trim, 0.6));
-        if (facing > -0.3)
-            c.Fill(hx - headR + int(side * -3), hy - headR + 4, 2 * headR, 1, Lit(f.trim, 0.4));
+        if (dir)
+            c.Fill(hx + (dir > 0 ? headR : -headR - 4), hy - headR + 3, 5, 2, Lit(f.trim, 0.4));
+        else if (facing > 0)
+            c.Fill(hx - headR, hy - headR + 4, 2 * headR, 1, Lit(f.trim, 0.4));
         break;
     case 3: // cropped hair
-        c.Disc(hx, hy - headR / 2 - 1, headR, headR * 0.6, {70, 50, 30}, 0.5);
-        if (facing > -0.2)
+        c.Disc(hx - dir, hy - headR / 2 - 1, headR, headR * 0.6, {70, 50, 30}, 0.5);
+        if (facing > -0.2 && !profile)
             c.Disc(hx, hy + 1, headR - 1, headR - 2, f.head, 0.4);
         break;
-    case 1:
+    case 1: // a helmet with a rim that juts forward
         c.Disc(hx, hy - headR / 2, headR + 1, headR * 0.7, f.trim, 0.7);
+        if (dir)
+            c.Fill(hx + (dir > 0 ? headR - 1 : -headR - 3), hy - 1, 4, 2, Lit(f.trim, 0.5));
         break;
     case 2:
         c.Disc(hx, hy - 1, headR + 2, headR + 2, Lit(f.tunic, 0.7), 0.4);
-        if (facing > 0)
-            c.Disc(hx, hy + 1, headR - 2, headR - 1, Lit(f.head, 0.5), 0.2);
+        if (facing > 0 || profile)
+            c.Disc(hx + 2 * dir, hy + 1, headR - 2, headR - 1, Lit(f.head, 0.5), 0.2);
         break;
     case 4:
         for (int i = -1; i <= 1; ++i)
@@ -116,71 +143,132 @@ void PaintFigure(Canvas& c, const Figure& f, Pose pose, int view, int frame) {
     }
     // Arms and weapon.
     bool aiming = pose == Pose::shoot;
-    int gunDir = facing > 0.5 ? 0 : side > 0 ? -1 : 1; // toward the viewer, or to a side
     Rgb steel{60, 62, 70};
-    for (int arm : {-1, 1}) {
-        int ax = cx + arm * (bodyW / 2 + 2);
-        c.Fill(ax - 2, shoulder + 2, 4, int(14 * s), Lit(f.tunic, 0.85));
-        c.Fill(ax - 2, shoulder + 2 + int(14 * s), 4, 3, f.head);
+    int gw = f.weapon == 2 ? 14 : f.weapon == 3 ? 12 : 8;
+    if (!aiming || f.weapon == 4) {
+        // Hanging arms swing against the legs as the figure walks.
+        for (int arm : {-1, 1}) {
+            int ax = cx + arm * (bodyW / 2 + 2) + int(lean * bodyH / 2);
+            int swing = dir ? -arm * stride / 2 : 0;
+            int reach = int(14 * s) - (!dir && walking ? arm * stride / 3 : 0);
+            for (int y = 0; y < reach; ++y)
+                c.Fill(ax - 2 + swing * y / reach, shoulder + 2 + y, 4, 1, Lit(f.tunic, 0.85));
+            c.Fill(ax - 2 + swing, shoulder + 2 + reach, 4, 3, f.head);
+        }
     }
-    if (f.weapon == 4) // claws
+    if (f.weapon == 4) { // claws, spread wide when it strikes
+        int spread = aiming ? 10 : 4;
         for (int arm : {-1, 1})
-            c.Line(cx + arm * (bodyW / 2 + 2), shoulder + int(18 * s), cx + arm * (bodyW / 2 + 6),
-                   shoulder + int(24 * s), uint8_t(15));
-    else if (aiming || gunDir == 0) {
-        int gy = shoulder + (aiming ? 6 : 12);
-        int gw = f.weapon == 2 ? 14 : f.weapon == 3 ? 12 : 8;
-        if (gunDir == 0) {
-            c.Fill(cx - gw / 2, gy, gw, int(6 * s), steel);
-            c.Disc(cx, gy + 2, 2, 2, {20, 20, 20});
+            for (int k = 0; k < 3; ++k)
+                c.Line(cx + arm * (bodyW / 2 + 2), shoulder + int(17 * s) + k,
+                       cx + arm * (bodyW / 2 + 2 + spread), shoulder + int(24 * s) + 2 * k,
+                       uint8_t(15));
+    } else if (aiming) {
+        // The gun at the line of the eyes, both hands on it.
+        int gy = hy + 3;
+        if (!dir) {
+            for (int arm : {-1, 1})
+                c.Line(cx + arm * (bodyW / 2 + 1), shoulder + 3, cx + arm * 3, gy + 3,
+                       Nearest(Lit(f.tunic, 0.85)));
+            c.Fill(cx - gw / 2, gy, gw, int(7 * s), steel);
+            c.Disc(cx, gy + 3, 2.5, 2.5, {15, 15, 15});
+            c.Fill(cx - 3, gy + int(7 * s), 6, 2, f.head);
         } else {
-            c.Fill(gunDir > 0 ? cx : cx - gw - 8, gy, gw + 8, 4, steel);
+            int from = cx + dir * (bodyW / 2 - 1);
+            c.Fill(std::min(from, from + dir * 8), gy + 2, 9, 3, Lit(f.tunic, 0.85));
+            int gun = from + dir * 8;
+            c.Fill(std::min(gun, gun + dir * gw), gy, gw, 4, steel);
+            c.Fill(gun - 1, gy + 2, 3, 3, f.head);
         }
-        if (aiming && frame == 1) { // the muzzle flash
-            int fx = gunDir == 0 ? cx : gunDir > 0 ? cx + gw + 10 : cx - gw - 10;
-            c.Disc(fx, gy + 2, 5, 5, {255, 230, 90}, 0.1);
-            c.Disc(fx, gy + 2, 2.5, 2.5, {255, 255, 220}, 0);
+        if (frame == 1) { // the muzzle flash
+            int fx = !dir ? cx : cx + dir * (bodyW / 2 + 8 + gw + 3);
+            int fy = !dir ? gy + 3 : gy + 2;
+            c.Disc(fx, fy, 7, 6, {255, 230, 90}, 0.1);
+            c.Disc(fx, fy, 3, 3, {255, 255, 220}, 0);
         }
+    } else if (dir) {
+        // Carried at the hip, the barrel forward.
+        int from = cx + dir * (bodyW / 2 - 2);
+        c.Fill(std::min(from, from + dir * (gw + 4)), shoulder + 11, gw + 4, 3, steel);
+    } else if (facing > 0) {
+        int gy = shoulder + 12;
+        c.Fill(cx - gw / 2, gy, gw, int(6 * s), steel);
+        c.Disc(cx, gy + 2, 2, 2, {20, 20, 20});
     } else {
-        c.Fill(cx + gunDir * (bodyW / 2 + 2) - 1, shoulder + 8, 3, 12, steel);
+        c.Fill(cx + bodyW / 2 - 3, shoulder - 2, 3, 12, steel); // slung over the shoulder
     }
     if (pose == Pose::pain || pose == Pose::die)
-        c.Disc(cx + 2, shoulder + 8, 3 + frame, 3 + frame, {190, 10, 10}, 0.2);
+        c.Disc(cx + 2 + int(lean * bodyH / 2), shoulder + 8, 3 + frame, 3 + frame, {190, 10, 10},
+               0.2);
 }
 
+// A hound: ginger with a dark saddle, so that it stands out on stone. From the side its legs
+// stride and its muzzle and tail point the two ways; from the front the head and chest face us;
+// from behind the tail stands up between the ears.
 void PaintDog(Canvas& c, Pose pose, int view, int frame) {
     double angle = view * PI / 4, side = std::sin(angle), facing = std::cos(angle);
-    Rgb fur{84, 70, 58};
+    Rgb fur{176, 112, 56}, saddle{92, 60, 34}, muzzle{220, 190, 150};
     int ground = 63;
     if (pose == Pose::dead || (pose == Pose::die && frame >= 2)) {
         c.Disc(32, ground - 4, 18, 4, fur, 0.4);
+        c.Disc(30, ground - 6, 12, 2, saddle, 0.3);
         c.Disc(48, ground - 4, 5, 4, Lit(fur, 0.8), 0.4);
         c.Disc(30, ground - 1, 8, 2, {120, 10, 10}, 0.2);
         return;
     }
-    double len = 10 + 12 * std::abs(side);
-    int body = ground - 16 - (pose == Pose::jump ? 8 * (frame == 1) : 0);
-    c.Disc(32, body, len, 6, fur, 0.5);
-    int step = pose == Pose::walk ? int(3 * std::sin(frame * PI / 2)) : 0;
+    int dir = side > 0.3 ? -1 : side < -0.3 ? 1 : 0; // which way the muzzle points
+    double len = 6 + 14 * std::abs(side);
+    int body = ground - 17 - (pose == Pose::jump ? 8 * (frame == 1) : 0);
+    constexpr int steps[4] = {4, 1, -4, -1};
+    int step = pose == Pose::walk ? steps[frame & 3] : 0;
+    // Legs first, the body over their tops.
     for (int leg = 0; leg < 4; ++leg) {
-        int lx = 32 + int((leg < 2 ? -1 : 1) * len * 0.7) + (leg % 2 ? step : -step);
-        c.Fill(lx - 1, body + 4, 3, ground - body - 4, Lit(fur, 0.7));
+        bool front = leg < 2;
+        int lx, swing = (leg % 2 ? step : -step);
+        if (dir)
+            lx = 32 + int((front ? dir : -dir) * len * 0.7) + (leg % 2 ? 2 : -1);
+        else
+            lx = 32 + (leg % 2 ? 1 : -1) * (front ? 6 : 3);
+        int top = body + 3, length = ground - top - (!dir && (leg < 2) != (facing > 0) ? 2 : 0);
+        if (!dir && pose == Pose::walk && (leg % 2 ? step > 0 : step < 0))
+            length -= 3; // a paw lifted
+        Rgb tone = Lit(fur, front == (facing > 0) ? 0.9 : 0.65);
+        for (int y = 0; y < length; ++y)
+            c.Fill(lx - 1 + (dir ? swing * y / length : 0), top + y, 3, 1, tone);
     }
-    int head = side > 0.3 ? -1 : side < -0.3 ? 1 : 0;
-    int hx = 32 + int(head * len), hy = body - 6;
-    if (facing < -0.5)
-        hx = 32, hy = body - 2; // seen from behind, the head is hidden but for the ears
-    c.Disc(hx, hy, 6, 5, Lit(fur, 0.9), 0.5);
-    c.Fill(hx - 5, hy - 8, 3, 4, Lit(fur, 0.6));
-    c.Fill(hx + 3, hy - 8, 3, 4, Lit(fur, 0.6));
-    if (facing > -0.5) {
-        c.Set(hx - 2, hy - 1, uint8_t(0));
-        c.Set(hx + 2, hy - 1, uint8_t(0));
-        if (pose == Pose::jump)
-            c.Fill(hx - 3, hy + 2, 6, 2, Rgb{230, 230, 230});
-    }
+    c.Disc(32, body, len, 6, fur, 0.5);
+    c.Disc(32 - dir * 2, body - 3, len * 0.7, 2.5, saddle, 0.3);
+    // The tail, the other way from the head.
+    if (dir)
+        c.Line(32 - dir * int(len), body - 2, 32 - dir * int(len + 6), body - 8, Nearest(saddle));
+    else if (facing < 0)
+        c.Fill(31, body - 12, 3, 10, saddle);
     if (pose == Pose::die)
         c.Disc(32, body, 4, 4, {190, 10, 10}, 0.2);
+    if (facing < -0.5 && !dir) { // from behind only the ears show over the back
+        c.Fill(26, body - 10, 3, 5, Lit(fur, 0.6));
+        c.Fill(36, body - 10, 3, 5, Lit(fur, 0.6));
+        return;
+    }
+    int hx = 32 + int(dir * (len + 2)), hy = body - 7;
+    c.Disc(hx, hy, 6, 5, Lit(fur, 1.0), 0.5);
+    c.Fill(hx - 5, hy - 8, 3, 5, saddle); // ears
+    c.Fill(hx + 3, hy - 8, 3, 5, saddle);
+    if (dir) { // the muzzle juts forward, its nose black
+        int mx = hx + dir * 7;
+        c.Disc(mx, hy + 2, 4, 2.5, muzzle, 0.3);
+        c.Fill(mx + dir * 3 - 1, hy + 1, 2, 2, uint8_t(0));
+        c.Set(hx + dir * 2, hy - 2, uint8_t(0));
+        if (pose == Pose::jump)
+            c.Fill(std::min(mx, mx + dir * 4), hy + 4, 5, 2, Rgb{240, 240, 240});
+    } else {
+        c.Disc(hx, hy + 3, 3.5, 2.5, muzzle, 0.3);
+        c.Fill(hx - 1, hy + 2, 3, 2, uint8_t(0));
+        c.Set(hx - 3, hy - 2, uint8_t(0));
+        c.Set(hx + 3, hy - 2, uint8_t(0));
+        if (pose == Pose::jump) // teeth bared
+            c.Fill(hx - 3, hy + 5, 7, 2, Rgb{240, 240, 240});
+    }
 }
 
 // A wisp: a hooded shroud that tapers to a trailing point, a glowing core and two eye slits,
@@ -616,8 +704,8 @@ Figure MakeFigure(Rgb tunic, Rgb trousers, Rgb trim, Rgb head, double scale, dou
 
 const std::vector<Figure> figures = {
     MakeFigure({130, 100, 50}, {90, 70, 40}, {70, 54, 30}, skin, 1.0, 1.0, 0, 0),
-    MakeFigure({60, 70, 110}, {40, 46, 70}, {30, 30, 40}, skin, 1.02, 1.05, 1, 1),
-    MakeFigure({120, 140, 120}, {90, 100, 90}, {60, 60, 60}, {170, 190, 160}, 1.0, 1.0, 3, 4),
+    MakeFigure({40, 56, 170}, {24, 30, 110}, {30, 30, 40}, skin, 1.02, 1.05, 1, 1),
+    MakeFigure({96, 70, 110}, {70, 60, 50}, {40, 30, 40}, {130, 200, 110}, 1.0, 1.0, 3, 4),
     MakeFigure({200, 200, 190}, {90, 90, 96}, {30, 30, 34}, skin, 1.0, 0.95, 0, 0),
     MakeFigure({40, 110, 140}, {40, 60, 80}, {200, 170, 60}, skin, 1.25, 1.5, 1, 2),
     MakeFigure({230, 230, 230}, {200, 200, 200}, {60, 140, 60}, skin, 1.1, 1.0, 3, 3),
