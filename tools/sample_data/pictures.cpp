@@ -301,7 +301,8 @@ void Episode(Canvas& c, int e) {
         {40,  40,  50 }
     };
     c.Panel(0, 0, 48, 24, tones[e], 2);
-    c.Text(4, 4, std::string("PART ") + char('1' + e), C(gold), 1, BLACK);
+    // The word, and beside it the part's number on its shield.
+    c.Text(4, 8, "PART", C(gold), 1, BLACK);
     Emblem(c, 38, 16, 12, Lit(tones[e], 0.5), gold);
 }
 

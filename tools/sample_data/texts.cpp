@@ -35,7 +35,8 @@ std::string HelpArticle() {
          "doors want their keys. Some walls give way when you push them.\n";
     a += "^P\n^C0AThe garrison\n\n^C00";
     a += "Guards in brown, dogs that run at you, officers in white, heavy troopers in blue and "
-         "the pale mutants of the lower halls. Each floor ends somewhere, and each part of the "
+         "the green-skinned mutants of the lower halls. Each floor ends somewhere, and each part "
+         "of the "
          "fortress ends with its master.\n\n";
     a += "Green chests and meals heal you; brass boxes hold cartridges; gold is for glory.\n";
     a += "^E\n";

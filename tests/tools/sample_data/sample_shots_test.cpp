@@ -1,6 +1,7 @@
-// Pictures of the sample set's garrison as the game draws it, for looking at: every enemy and boss
-// of this edition standing in its eight facings, walking, shooting, hurt, dying and dead, one
-// picture each, written into sample-shots/ of the folder the test program was started in:
+// Pictures of the sample set as the game draws it, for looking at, written into sample-shots/ of
+// the folder the test program was started in: every enemy and boss of this edition standing in
+// its eight facings, walking, shooting, hurt, dying and dead; and the endings, a picture a second
+// while a key is pressed every two seconds:
 //   varnapor-tests-first --gtest_also_run_disabled_tests --gtest_filter='SampleShots.*'
 #include <gtest/gtest.h>
 
@@ -10,12 +11,17 @@
 #include <vector>
 
 #include "base/build_settings.h"
+#include "engine/data/data_files.h"
+#include "engine/input/input.h"
 #include "engine/video/drawing.h"
 #include "engine/video/palette.h"
 #include "engine/video/viewport.h"
+#include "shell/screens/victory.h"
 #include "support/data_set.h"
 #include "support/floor.h"
+#include "support/scripted_events.h"
 #include "support/test_screen.h"
+#include "support/virtual_clock.h"
 #include "tools/sample_data/sample_set.h"
 #include "view/frame.h"
 #include "view/view_setup.h"
@@ -123,6 +129,51 @@ TEST(SampleShots, DISABLED_Garrison) {
         for (const statestruct* s : Chain(enemy.die, 10))
             take(s, HD_WEST);
     }
+    CloseDataSet();
+}
+
+std::filesystem::path endingShots;
+virtual_clock::DelayListener scripted = nullptr;
+
+void PictureEachSecond(uint32_t now) {
+    static uint32_t next = 0, count = 0;
+    if (now >= next) {
+        next = now + 1000;
+        char name[32];
+        std::snprintf(name, sizeof name, "ending-%03u.bmp", count++);
+        SaveScreenBmp((endingShots / name).string());
+    }
+    if (scripted)
+        scripted(now);
+}
+
+TEST(SampleShots, DISABLED_Endings) {
+    endingShots = std::filesystem::current_path() / "sample-shots";
+    std::filesystem::create_directories(endingShots);
+    TemporaryFolder folder;
+    ASSERT_TRUE(WriteSampleSet("."));
+    scripted_events::Reset();
+    virtual_clock::Set(0);
+    StartDataFiles();
+    CheckForEpisodes();
+    OpenTestScreen(320, 200, 8);
+    IN_Startup();
+    LoadLatchMem();
+    BuildTables();
+    VL_SetPalette(gamepal, true);
+    scripted = virtual_clock::SetDelayListener(PictureEachSecond);
+    for (int episode = 0; episode < (isFirstEdition ? 6 : 1); ++episode) {
+        NewGame(2, episode);
+        uint32_t now = virtual_clock::Now();
+        for (uint32_t i = 1; i <= 40; ++i) {
+            uint32_t at = now + 2000 * i;
+            scripted_events::Tap(i % 8 == 0 ? SDLK_ESCAPE : SDLK_RETURN, at, at + 50);
+        }
+        Victory();
+        scripted_events::Reset();
+        virtual_clock::Advance(5000);
+    }
+    virtual_clock::SetDelayListener(scripted);
     CloseDataSet();
 }
 
