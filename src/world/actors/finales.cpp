@@ -11,7 +11,6 @@
 #include "engine/video/video_mode.h"
 #include "engine/video/viewport.h"
 #include "world/actors/actor_sounds.h"
-#include "world/actors/bosses.h"
 #include "world/actors/kind_rules.h"
 #include "world/actors/movement.h"
 #include "world/actors/state_tables.h"
