@@ -4,11 +4,11 @@
 #include "sound/sound.h"
 #include "world/level/positional_sound.h"
 
-void PlaySoundAtActor(actorsound sound, const objstruct* actor) {
+void PlaySoundAtActor(soundnames sound, const objstruct* actor) {
     PlaySoundLocGlobal(sound, actor->posx, actor->posy);
 }
 
-void PlaySoundEverywhere(actorsound sound) {
+void PlaySoundEverywhere(soundnames sound) {
     SD_PlaySound(sound);
 }
 

@@ -5,10 +5,8 @@
 #include "sound/sound_names.h"
 #include "world/actors/actor.h"
 
-using actorsound = soundnames;
-
-void PlaySoundAtActor(actorsound sound, const objstruct* actor);
-void PlaySoundEverywhere(actorsound sound);
+void PlaySoundAtActor(soundnames sound, const objstruct* actor);
+void PlaySoundEverywhere(soundnames sound);
 
 // Whether the bosses' death cries play digitized, so that their death frame waits for the cry.
 bool DigitizedCriesPlay();

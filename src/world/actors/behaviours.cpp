@@ -46,7 +46,7 @@ constexpr auto shootByKind = IndexByKind(shootRules);
 struct GunRule {
     Editions editions;
     objkind_t kind;
-    actorsound sound;
+    soundnames sound;
 };
 
 // clang-format off

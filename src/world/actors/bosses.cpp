@@ -62,7 +62,7 @@ constexpr auto projectileByKind = IndexByKind(projectileRules);
 
 // Launches a projectile of `kind` from the thrower at `angle` degrees, with its launch sound. With
 // no record free it is simply not made.
-void Launch(const objstruct* thrower, objkind_t kind, int angle, actorsound sound) {
+void Launch(const objstruct* thrower, objkind_t kind, int angle, soundnames sound) {
     const ProjectileRule* rule = RuleFor(projectileByKind, kind);
     objstruct* projectile = rule ? TryGetNewActor() : nullptr;
     if (!projectile)
@@ -86,7 +86,7 @@ struct LaunchRule {
     Editions editions;
     objkind_t kind; // of the launcher
     objkind_t projectile;
-    actorsound sound;
+    soundnames sound;
 };
 
 // clang-format off

@@ -98,7 +98,7 @@ int32_t KillPoints(objstruct* actor, const DeathRule& rule) {
 struct CryRule {
     Editions editions;
     objkind_t kind;
-    actorsound sound;
+    soundnames sound;
     bool positional;
 };
 

@@ -66,7 +66,7 @@ bool AxisClear(int32_t from, int32_t to, int t1, int t2, int32_t other1, int32_t
 struct SightingRule {
     Editions editions;
     objkind_t kind;
-    actorsound sound;
+    soundnames sound;
     bool positional;
     const statestruct* chase;
     int paceFactor;  // multiplies the spawn speed, or
