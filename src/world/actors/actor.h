@@ -96,6 +96,15 @@ inline constexpr std::array<heading_t, 9> opposite = {HD_WEST,      HD_SOUTHWEST
 // The angle of each heading in degrees; the renderer picks an eight-way view with it.
 inline constexpr std::array<int16_t, 9> dirangle = {0, 45, 90, 135, 180, 225, 270, 315, 360};
 
+// The tile step of each heading (y grows southward); none for HD_NONE.
+struct tilestep {
+    int dx;
+    int dy;
+};
+inline constexpr std::array<tilestep, 9> headingstep = {
+    {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {0, 0}}
+};
+
 // Combines a horizontal and a vertical heading, in either order, into a diagonal; any other pair
 // gives HD_NONE.
 inline constexpr std::array<std::array<heading_t, 9>, 9> diagonal = [] {

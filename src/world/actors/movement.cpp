@@ -12,15 +12,6 @@
 
 namespace {
 
-struct Step {
-    int dx;
-    int dy;
-};
-// The tile step of each heading, HD_NONE last.
-constexpr std::array<Step, 9> steps = {
-    {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {0, 0}}
-};
-
 constexpr int32_t MINACTORDIST = 0x10000; // no closer to a player it can see, on both axes
 constexpr int MAP1_ARROW = 90;            // plane-1 code of the arrow pointing east
 constexpr int GHOST_TOUCH_DAMAGE_PER_TIC = 2;
@@ -39,14 +30,14 @@ bool IsGhostly(objkind_t kind) {
     return kind == KIND_GHOST || kind == KIND_SPECTRE;
 }
 
-void Claim(objstruct* actor, Step step) {
+void Claim(objstruct* actor, tilestep step) {
     actor->cellx = static_cast<uint16_t>(actor->cellx + step.dx);
     actor->celly = static_cast<uint16_t>(actor->celly + step.dy);
     actor->stepleft = TILEGLOBAL;
     actor->area = AreaOfWord(MapWord(0, actor->cellx, actor->celly));
 }
 
-bool TryStraight(objstruct* actor, Step step) {
+bool TryStraight(objstruct* actor, tilestep step) {
     int x = actor->cellx + step.dx;
     int y = actor->celly + step.dy;
     actorcell cell = actorat.At(x, y);
@@ -68,7 +59,7 @@ bool TryStraight(objstruct* actor, Step step) {
     return true;
 }
 
-bool TryDiagonal(objstruct* actor, Step step) {
+bool TryDiagonal(objstruct* actor, tilestep step) {
     int x = actor->cellx;
     int y = actor->celly;
     if (!Walkable(actorat.At(x + step.dx, y + step.dy)) || !Walkable(actorat.At(x + step.dx, y)) ||
@@ -113,7 +104,7 @@ void MoveObj(objstruct* actor, int32_t move) {
         Quit("MoveObj: bad dir!");
     if (actor->heading == HD_NONE)
         return;
-    Step step = steps[actor->heading];
+    tilestep step = headingstep[actor->heading];
     fixed oldx = actor->posx;
     fixed oldy = actor->posy;
     actor->posx += step.dx * move;
@@ -132,16 +123,16 @@ void MoveObj(objstruct* actor, int32_t move) {
 bool TryWalk(objstruct* actor) {
     if (actor->kind == KIND_INERT) {
         if (static_cast<uint32_t>(actor->heading) < HD_NONE)
-            Claim(actor, steps[actor->heading]);
+            Claim(actor, headingstep[actor->heading]);
         else
-            Claim(actor, {0, 0});
+            Claim(actor, headingstep[HD_NONE]);
         return true;
     }
     if (static_cast<uint32_t>(actor->heading) > HD_NONE)
         Quit("Walk: Bad dir");
     if (actor->heading == HD_NONE)
         return false;
-    Step step = steps[actor->heading];
+    tilestep step = headingstep[actor->heading];
     if (step.dx == 0 || step.dy == 0)
         return TryStraight(actor, step);
     return TryDiagonal(actor, step);

@@ -164,12 +164,10 @@ void SpawnPatrol(enemy_t which, int tilex, int tiley, int dir) {
     newobj->stepleft = TILEGLOBAL;
     newobj->awake = 1;
     // The patrol claims the tile ahead at once and walks into it from the centre of its own.
-    constexpr std::array<std::array<int, 2>, 4> ahead = {
-        {{1, 0}, {0, -1}, {-1, 0}, {0, 1}}
-    };
+    tilestep ahead = headingstep[(dir & 3) * 2];
     actorat.Set(tilex, tiley, actorcell{});
-    newobj->cellx = static_cast<uint16_t>(tilex + ahead[dir & 3][0]);
-    newobj->celly = static_cast<uint16_t>(tiley + ahead[dir & 3][1]);
+    newobj->cellx = static_cast<uint16_t>(tilex + ahead.dx);
+    newobj->celly = static_cast<uint16_t>(tiley + ahead.dy);
     actorat.Set(newobj->cellx, newobj->celly, actorcell::Actor(newobj));
 }
 
