@@ -6,6 +6,7 @@
 #include "world/actors/behaviours.h"
 #include "world/actors/kind_rules.h"
 #include "world/actors/movement.h"
+#include "world/actors/projectiles.h"
 #include "world/actors/sight.h"
 #include "world/actors/state_tables.h"
 #include "world/level/doors.h"
@@ -13,7 +14,6 @@
 #include "world/play_state.h"
 #include "world/player/game_state.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -40,48 +40,6 @@ void BossChase(objstruct* boss, const statestruct* shoot) {
     WalkTiles(boss, {choose, DoorWait::RetryAlways});
 }
 
-struct ProjectileRule {
-    Editions editions;
-    objkind_t kind;
-    const statestruct* state;
-    fixed pace;
-    int baseDamage; // plus a random 0..31
-};
-
-// clang-format off
-constexpr ProjectileRule projectileRules[] = {
-    // editions        kind           state        speed   damage
-    {Editions::First,  KIND_NEEDLE,   &s_needle1,  0x2000, 20},
-    {Editions::First,  KIND_FIRE,     &s_fire1,    0x1200, 0},
-    {Editions::Both,   KIND_ROCKET,   &s_rocket,   0x2000, 30},
-    {Editions::Second, KIND_HROCKET,  &s_hrocket,  0x2000, 30},
-    {Editions::Second, KIND_SPARK,    &s_spark1,   0x2000, 30},
-};
-// clang-format on
-constexpr auto projectileByKind = IndexByKind(projectileRules);
-
-// Launches a projectile of `kind` from the thrower at `angle` degrees, with its launch sound. With
-// no record free it is simply not made.
-void Launch(const objstruct* thrower, objkind_t kind, int angle, soundnames sound) {
-    const ProjectileRule* rule = RuleFor(projectileByKind, kind);
-    objstruct* projectile = rule ? TryGetNewActor() : nullptr;
-    if (!projectile)
-        return;
-    projectile->curstate = rule->state;
-    projectile->ticsleft = 1;
-    projectile->kind = kind;
-    projectile->pace = rule->pace;
-    projectile->flagset = OF_UNMAPPED;
-    projectile->awake = 1;
-    projectile->heading = HD_NONE;
-    projectile->posx = thrower->posx;
-    projectile->posy = thrower->posy;
-    projectile->cellx = thrower->cellx;
-    projectile->celly = thrower->celly;
-    projectile->angledeg = static_cast<int16_t>(angle);
-    PlaySoundAtActor(sound, projectile);
-}
-
 struct LaunchRule {
     Editions editions;
     objkind_t kind; // of the launcher
@@ -100,34 +58,6 @@ constexpr auto launchByKind = IndexByKind(launchRules);
 constexpr LaunchRule otherLauncher = {Editions::Both, KIND_NONE, KIND_ROCKET, SND_DRAVOLAUNCH};
 
 constexpr int DEATH_SPREAD = 4; // degrees either side of the aim of the death boss's two rockets
-
-constexpr fixed PROJECTILE_SIZE = 0x2000;  // half the side of a projectile's wall box
-constexpr fixed PROJECTILE_REACH = 0xBFFF; // it hits the player this near on both axes
-constexpr fixed MAX_PROJECTILE_STEP = 0x10000;
-
-bool ProjectileHitsWall(const objstruct* projectile) {
-    int xl = (projectile->posx - PROJECTILE_SIZE) >> TILESHIFT;
-    int yl = (projectile->posy - PROJECTILE_SIZE) >> TILESHIFT;
-    int xh = (projectile->posx + PROJECTILE_SIZE) >> TILESHIFT;
-    int yh = (projectile->posy + PROJECTILE_SIZE) >> TILESHIFT;
-    for (int y = yl; y <= yh; ++y)
-        for (int x = xl; x <= xh; ++x)
-            if (actorat.At(x, y).HasCode())
-                return true;
-    return false;
-}
-
-void Explode(objstruct* projectile) {
-    if (projectile->kind == KIND_ROCKET) {
-        PlaySoundAtActor(SND_ROCKETBLAST, projectile);
-        projectile->curstate = &s_boom1;
-    } else if (isSecondEdition && projectile->kind == KIND_HROCKET) {
-        PlaySoundAtActor(SND_ROCKETBLAST, projectile);
-        projectile->curstate = &s_hboom1;
-    } else {
-        projectile->curstate = nullptr;
-    }
-}
 
 constexpr fixed DORMANT_REACH = 0x10000; // the spectre stays down while the player is this near
 constexpr fixed DORMANT_SIZE = 0x5800;   // half the side of the box it needs clear to rise
@@ -155,23 +85,6 @@ constexpr int UBER_BLOW = 10;
 constexpr int ANGEL_SPARKS = 3; // the most sparks of one attack
 
 } // namespace
-
-int AimAtPlayer(const objstruct* actor, bool singlePrecision) {
-    constexpr double turn = 6.283185314;
-    constexpr double degreesPerRadian = 57.29577945088761;
-    double dy = static_cast<double>(actor->posy - player->posy);
-    double dx = static_cast<double>(player->posx - actor->posx);
-    if (singlePrecision) {
-        float angle = static_cast<float>(std::atan2(dy, dx));
-        if (angle < 0)
-            angle = static_cast<float>(turn + angle);
-        return static_cast<int>(angle * degreesPerRadian);
-    }
-    double angle = std::atan2(dy, dx);
-    if (angle < 0)
-        angle += turn;
-    return static_cast<int>(angle * degreesPerRadian);
-}
 
 void T_Fat(objstruct* boss) {
     BossChase(boss, &s_fatshoot1);
@@ -229,49 +142,6 @@ void T_Launch(objstruct* boss) {
         angle = (angle + ANGLES) % ANGLES;
     }
     Launch(boss, rule->projectile, angle, rule->sound);
-}
-
-void T_Projectile(objstruct* projectile) {
-    int32_t move = projectile->pace * static_cast<int32_t>(tics);
-    fixed dx = FixedMul(move, costable[projectile->angledeg]);
-    fixed dy = -FixedMul(move, sintable[projectile->angledeg]);
-    // Only flight east or south is held to a tile per frame; recorded demos rely on the flight
-    // west and north going unchecked.
-    if (dx > MAX_PROJECTILE_STEP)
-        dx = MAX_PROJECTILE_STEP;
-    if (dy > MAX_PROJECTILE_STEP)
-        dy = MAX_PROJECTILE_STEP;
-    projectile->posx += dx;
-    projectile->posy += dy;
-    if (ProjectileHitsWall(projectile)) {
-        Explode(projectile);
-        return;
-    }
-    if (std::abs(projectile->posx - player->posx) <= PROJECTILE_REACH &&
-        std::abs(projectile->posy - player->posy) <= PROJECTILE_REACH) {
-        const ProjectileRule* rule = RuleFor(projectileByKind, projectile->kind);
-        int base = rule ? rule->baseDamage : 0;
-        TakeDamage(base + (US_RndT() >> 3), projectile);
-        projectile->curstate = nullptr;
-        return;
-    }
-    projectile->cellx = static_cast<uint16_t>(projectile->posx >> TILESHIFT);
-    projectile->celly = static_cast<uint16_t>(projectile->posy >> TILESHIFT);
-}
-
-void A_Smoke(objstruct* rocket) {
-    objstruct* smoke = TryGetNewActor();
-    if (!smoke)
-        return;
-    smoke->curstate = isSecondEdition && rocket->kind == KIND_HROCKET ? &s_hsmoke1 : &s_smoke1;
-    smoke->ticsleft = 6;
-    smoke->kind = KIND_INERT;
-    smoke->flagset = OF_UNMAPPED;
-    smoke->awake = 1;
-    smoke->cellx = rocket->cellx;
-    smoke->celly = rocket->celly;
-    smoke->posx = rocket->posx;
-    smoke->posy = rocket->posy;
 }
 
 void A_VarkulMorph(objstruct* armour) {

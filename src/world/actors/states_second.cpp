@@ -6,6 +6,7 @@
 #include "world/actors/bosses.h"
 #include "world/actors/damage.h"
 #include "world/actors/finales.h"
+#include "world/actors/projectiles.h"
 #include "world/actors/sight.h"
 
 // clang-format off

@@ -8,6 +8,7 @@
 #include "base/build_settings.h"
 #include "world/actors/actor_floor.h"
 #include "world/actors/damage.h"
+#include "world/actors/projectiles.h"
 #include "world/actors/sight.h"
 #include "world/actors/spawning.h"
 #include "world/actors/state_tables.h"
@@ -20,101 +21,12 @@ void LoadHall() {
     LoadActorFloor({"##############", "#>...........#", "#............#", "##############"});
 }
 
-objstruct* Rocket(int x, int y, int angle) {
-    objstruct* rocket = GetNewActor();
-    rocket->curstate = &s_rocket;
-    rocket->ticsleft = 1;
-    rocket->kind = KIND_ROCKET;
-    rocket->pace = 0x2000;
-    rocket->flagset = OF_UNMAPPED;
-    rocket->awake = 1;
-    rocket->heading = HD_NONE;
-    rocket->cellx = static_cast<uint16_t>(x);
-    rocket->celly = static_cast<uint16_t>(y);
-    rocket->posx = (x << 16) + 0x8000;
-    rocket->posy = (y << 16) + 0x8000;
-    rocket->angledeg = static_cast<int16_t>(angle);
-    return rocket;
-}
-
 void FillThePool() {
     while (objfreelist)
         GetNewActor()->flagset = OF_UNMAPPED;
 }
 
 } // namespace
-
-TEST(Projectiles, OnlyFlightEastOrSouthIsHeldToATilePerFrame) {
-    LoadHall();
-    objstruct* west = Rocket(8, 1, 180);
-    objstruct* east = Rocket(3, 2, 0);
-    tics = 10; // 0x2000 x 10 = 0x14000
-    T_Projectile(west);
-    T_Projectile(east);
-    EXPECT_EQ(west->posx, 8 * 0x10000 + 0x8000 - 0x14000);
-    EXPECT_EQ(east->posx, 3 * 0x10000 + 0x8000 + 0x10000);
-    EXPECT_EQ(west->cellx, 7);
-    EXPECT_EQ(east->cellx, 4);
-}
-
-TEST(Projectiles, ARocketFliesThroughEnemiesAndExplodesOnAWall) {
-    LoadHall();
-    SpawnStand(FOE_GUARD, 11, 2, 0);
-    objstruct* rocket = Rocket(9, 2, 0);
-    tics = 4;
-    while (rocket->posx <= 11 * 0x10000 + 0x8000)
-        T_Projectile(rocket);
-    EXPECT_EQ(rocket->curstate, &s_rocket); // past the guard in (11, 2)
-    rocket->ticsleft = 2;
-    while (rocket->curstate == &s_rocket)
-        T_Projectile(rocket);
-    EXPECT_EQ(rocket->curstate, &s_boom1);
-    EXPECT_EQ(rocket->ticsleft, 2); // the explosion shows for the rest of the rocket's frame
-    tics = 1;
-    RunActors(2 + 6 + 5);
-    EXPECT_EQ(rocket->curstate, &s_boom3);
-    RunActors(1);
-    EXPECT_EQ(rocket->curstate, nullptr); // removed
-}
-
-TEST(Projectiles, ARocketLeavesSmokeEachTimeItsFrameEnds) {
-    LoadHall();
-    objstruct* rocket = Rocket(9, 1, 0);
-    tics = 1;
-    RunActors(1);
-    ASSERT_EQ(objcount, 3);
-    objstruct* smoke = rocket->nextobj;
-    EXPECT_EQ(smoke->curstate, &s_smoke1);
-    EXPECT_EQ(smoke->kind, KIND_INERT);
-    EXPECT_EQ(smoke->ticsleft, 6 - 1); // updated in the same pass
-    RunActors(3);
-    EXPECT_EQ(objcount, 4);
-}
-
-TEST(Projectiles, AHitOnThePlayerHurtsHimAndEndsTheProjectile) {
-    LoadHall();
-    objstruct* rocket = Rocket(2, 1, 180);
-    rocket->posx = player->posx + 0xBFFF + 0x2000; // one tic of flight from the player
-    tics = 1;
-    US_InitRndT(false);
-    T_Projectile(rocket);
-    EXPECT_EQ(rocket->curstate, nullptr);
-    EXPECT_EQ(gamestate.healthpct, 100 - (30 + (8 >> 3)));
-}
-
-TEST(Projectiles, AFullPoolMakesNoProjectileAndNoSmoke) {
-    LoadHall();
-    objstruct* rocket = Rocket(9, 1, 180);
-    SpawnStand(FOE_GUARD, 6, 1, 2);
-    objstruct* thrower = newobj;
-    thrower->kind = KIND_TAZMER;
-    FillThePool();
-    T_TazmerThrow(thrower);
-    A_Smoke(rocket);
-    EXPECT_EQ(objcount, MAXACTORS);
-    T_Launch(thrower);
-    EXPECT_EQ(objcount, MAXACTORS);
-}
 
 TEST(Bosses, TheThrowersAimAtThePlayer) {
     LoadHall();

@@ -1,0 +1,145 @@
+#include "world/actors/projectiles.h"
+
+#include "base/random.h"
+#include "base/trig.h"
+#include "world/actors/actor_sounds.h"
+#include "world/actors/kind_rules.h"
+#include "world/actors/state_tables.h"
+#include "world/level/grids.h"
+#include "world/play_state.h"
+#include "world/player/game_state.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+struct ProjectileRule {
+    Editions editions;
+    objkind_t kind;
+    const statestruct* state;
+    fixed pace;
+    int baseDamage; // plus a random 0..31
+};
+
+// clang-format off
+constexpr ProjectileRule projectileRules[] = {
+    // editions        kind           state        speed   damage
+    {Editions::First,  KIND_NEEDLE,   &s_needle1,  0x2000, 20},
+    {Editions::First,  KIND_FIRE,     &s_fire1,    0x1200, 0},
+    {Editions::Both,   KIND_ROCKET,   &s_rocket,   0x2000, 30},
+    {Editions::Second, KIND_HROCKET,  &s_hrocket,  0x2000, 30},
+    {Editions::Second, KIND_SPARK,    &s_spark1,   0x2000, 30},
+};
+// clang-format on
+constexpr auto projectileByKind = IndexByKind(projectileRules);
+
+constexpr fixed PROJECTILE_SIZE = 0x2000;  // half the side of a projectile's wall box
+constexpr fixed PROJECTILE_REACH = 0xBFFF; // it hits the player this near on both axes
+constexpr fixed MAX_PROJECTILE_STEP = 0x10000;
+
+bool ProjectileHitsWall(const objstruct* projectile) {
+    int xl = (projectile->posx - PROJECTILE_SIZE) >> TILESHIFT;
+    int yl = (projectile->posy - PROJECTILE_SIZE) >> TILESHIFT;
+    int xh = (projectile->posx + PROJECTILE_SIZE) >> TILESHIFT;
+    int yh = (projectile->posy + PROJECTILE_SIZE) >> TILESHIFT;
+    for (int y = yl; y <= yh; ++y)
+        for (int x = xl; x <= xh; ++x)
+            if (actorat.At(x, y).HasCode())
+                return true;
+    return false;
+}
+
+void Explode(objstruct* projectile) {
+    if (projectile->kind == KIND_ROCKET) {
+        PlaySoundAtActor(SND_ROCKETBLAST, projectile);
+        projectile->curstate = &s_boom1;
+    } else if (isSecondEdition && projectile->kind == KIND_HROCKET) {
+        PlaySoundAtActor(SND_ROCKETBLAST, projectile);
+        projectile->curstate = &s_hboom1;
+    } else {
+        projectile->curstate = nullptr;
+    }
+}
+
+} // namespace
+
+int AimAtPlayer(const objstruct* actor, bool singlePrecision) {
+    constexpr double turn = 6.283185314;
+    constexpr double degreesPerRadian = 57.29577945088761;
+    double dy = static_cast<double>(actor->posy - player->posy);
+    double dx = static_cast<double>(player->posx - actor->posx);
+    if (singlePrecision) {
+        float angle = static_cast<float>(std::atan2(dy, dx));
+        if (angle < 0)
+            angle = static_cast<float>(turn + angle);
+        return static_cast<int>(angle * degreesPerRadian);
+    }
+    double angle = std::atan2(dy, dx);
+    if (angle < 0)
+        angle += turn;
+    return static_cast<int>(angle * degreesPerRadian);
+}
+
+void Launch(const objstruct* thrower, objkind_t kind, int angle, soundnames sound) {
+    const ProjectileRule* rule = RuleFor(projectileByKind, kind);
+    objstruct* projectile = rule ? TryGetNewActor() : nullptr;
+    if (!projectile)
+        return;
+    projectile->curstate = rule->state;
+    projectile->ticsleft = 1;
+    projectile->kind = kind;
+    projectile->pace = rule->pace;
+    projectile->flagset = OF_UNMAPPED;
+    projectile->awake = 1;
+    projectile->heading = HD_NONE;
+    projectile->posx = thrower->posx;
+    projectile->posy = thrower->posy;
+    projectile->cellx = thrower->cellx;
+    projectile->celly = thrower->celly;
+    projectile->angledeg = static_cast<int16_t>(angle);
+    PlaySoundAtActor(sound, projectile);
+}
+
+void T_Projectile(objstruct* projectile) {
+    int32_t move = projectile->pace * static_cast<int32_t>(tics);
+    fixed dx = FixedMul(move, costable[projectile->angledeg]);
+    fixed dy = -FixedMul(move, sintable[projectile->angledeg]);
+    // Only flight east or south is held to a tile per frame; recorded demos rely on the flight
+    // west and north going unchecked.
+    if (dx > MAX_PROJECTILE_STEP)
+        dx = MAX_PROJECTILE_STEP;
+    if (dy > MAX_PROJECTILE_STEP)
+        dy = MAX_PROJECTILE_STEP;
+    projectile->posx += dx;
+    projectile->posy += dy;
+    if (ProjectileHitsWall(projectile)) {
+        Explode(projectile);
+        return;
+    }
+    if (std::abs(projectile->posx - player->posx) <= PROJECTILE_REACH &&
+        std::abs(projectile->posy - player->posy) <= PROJECTILE_REACH) {
+        const ProjectileRule* rule = RuleFor(projectileByKind, projectile->kind);
+        int base = rule ? rule->baseDamage : 0;
+        TakeDamage(base + (US_RndT() >> 3), projectile);
+        projectile->curstate = nullptr;
+        return;
+    }
+    projectile->cellx = static_cast<uint16_t>(projectile->posx >> TILESHIFT);
+    projectile->celly = static_cast<uint16_t>(projectile->posy >> TILESHIFT);
+}
+
+void A_Smoke(objstruct* rocket) {
+    objstruct* smoke = TryGetNewActor();
+    if (!smoke)
+        return;
+    smoke->curstate = isSecondEdition && rocket->kind == KIND_HROCKET ? &s_hsmoke1 : &s_smoke1;
+    smoke->ticsleft = 6;
+    smoke->kind = KIND_INERT;
+    smoke->flagset = OF_UNMAPPED;
+    smoke->awake = 1;
+    smoke->cellx = rocket->cellx;
+    smoke->celly = rocket->celly;
+    smoke->posx = rocket->posx;
+    smoke->posy = rocket->posy;
+}
