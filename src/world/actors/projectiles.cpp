@@ -19,17 +19,19 @@ struct ProjectileRule {
     objkind_t kind;
     const statestruct* state;
     fixed pace;
-    int baseDamage; // plus a random 0..31
+    int baseDamage;               // plus a random 0..31
+    const statestruct* smoke;     // the puff a rocket leaves
+    const statestruct* explosion; // null: the projectile vanishes on a wall
 };
 
 // clang-format off
 constexpr ProjectileRule projectileRules[] = {
-    // editions        kind           state        speed   damage
-    {Editions::First,  KIND_NEEDLE,   &s_needle1,  0x2000, 20},
-    {Editions::First,  KIND_FIRE,     &s_fire1,    0x1200, 0},
-    {Editions::Both,   KIND_ROCKET,   &s_rocket,   0x2000, 30},
-    {Editions::Second, KIND_HROCKET,  &s_hrocket,  0x2000, 30},
-    {Editions::Second, KIND_SPARK,    &s_spark1,   0x2000, 30},
+    // editions        kind           state        speed   damage  smoke        explosion
+    {Editions::First,  KIND_NEEDLE,   &s_needle1,  0x2000, 20,     nullptr,     nullptr},
+    {Editions::First,  KIND_FIRE,     &s_fire1,    0x1200, 0,      nullptr,     nullptr},
+    {Editions::Both,   KIND_ROCKET,   &s_rocket,   0x2000, 30,     &s_smoke1,   &s_boom1},
+    {Editions::Second, KIND_HROCKET,  &s_hrocket,  0x2000, 30,     &s_hsmoke1,  &s_hboom1},
+    {Editions::Second, KIND_SPARK,    &s_spark1,   0x2000, 30,     nullptr,     nullptr},
 };
 // clang-format on
 constexpr auto projectileByKind = IndexByKind(projectileRules);
@@ -51,12 +53,10 @@ bool ProjectileHitsWall(const objstruct* projectile) {
 }
 
 void Explode(objstruct* projectile) {
-    if (projectile->kind == KIND_ROCKET) {
+    const ProjectileRule* rule = RuleFor(projectileByKind, projectile->kind);
+    if (rule && rule->explosion) {
         PlaySoundAtActor(SND_ROCKETBLAST, projectile);
-        projectile->curstate = &s_boom1;
-    } else if (isSecondEdition && projectile->kind == KIND_HROCKET) {
-        PlaySoundAtActor(SND_ROCKETBLAST, projectile);
-        projectile->curstate = &s_hboom1;
+        projectile->curstate = rule->explosion;
     } else {
         projectile->curstate = nullptr;
     }
@@ -133,7 +133,8 @@ void A_Smoke(objstruct* rocket) {
     objstruct* smoke = TryGetNewActor();
     if (!smoke)
         return;
-    smoke->curstate = isSecondEdition && rocket->kind == KIND_HROCKET ? &s_hsmoke1 : &s_smoke1;
+    const ProjectileRule* rule = RuleFor(projectileByKind, rocket->kind);
+    smoke->curstate = rule && rule->smoke ? rule->smoke : &s_smoke1;
     smoke->ticsleft = 6;
     smoke->kind = KIND_INERT;
     smoke->flagset = OF_UNMAPPED;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/build_settings.h"
 #include "world/actors/actor_floor.h"
 #include "world/actors/bosses.h"
 #include "world/actors/spawning.h"
@@ -108,4 +109,32 @@ TEST(Projectiles, AFullPoolMakesNoProjectileAndNoSmoke) {
     EXPECT_EQ(objcount, MAXACTORS);
     T_Launch(thrower);
     EXPECT_EQ(objcount, MAXACTORS);
+}
+
+TEST(Projectiles, RocketsSmokeAndExplodeOnAWallAsTheirKindSaysAndOthersVanish) {
+    struct Case {
+        objkind_t kind;
+        bool inThisEdition;
+        const statestruct* smoke;
+        const statestruct* explosion; // null: it vanishes
+    };
+    for (Case c : {
+             Case{KIND_ROCKET,  true,            &s_smoke1,  &s_boom1 },
+             Case{KIND_HROCKET, isSecondEdition, &s_hsmoke1, &s_hboom1},
+             Case{KIND_NEEDLE,  isFirstEdition,  nullptr,    nullptr  },
+             Case{KIND_SPARK,   isSecondEdition, nullptr,    nullptr  },
+    }) {
+        if (!c.inThisEdition)
+            continue;
+        LoadHall();
+        objstruct* projectile = Rocket(12, 1, 0); // a tile from the east wall
+        projectile->kind = c.kind;
+        if (c.smoke) {
+            A_Smoke(projectile);
+            EXPECT_EQ(newobj->curstate, c.smoke) << c.kind;
+        }
+        tics = 8;
+        T_Projectile(projectile);
+        EXPECT_EQ(projectile->curstate, c.explosion) << c.kind;
+    }
 }
