@@ -52,6 +52,17 @@ inline void LoadActorFloor(std::initializer_list<std::string> rows,
     US_InitRndT(false);
 }
 
+// A hall of two rows twelve tiles long, the player at its west end.
+inline void LoadHall() {
+    LoadActorFloor({"##############", "#>...........#", "#............#", "##############"});
+}
+
+// Takes every free record of the pool, so that nothing more can be made.
+inline void FillThePool() {
+    while (objfreelist)
+        GetNewActor()->flagset = OF_UNMAPPED;
+}
+
 // The first live actor other than the player whose cell is (x, y).
 inline objstruct* ActorOn(int x, int y) {
     for (objstruct* actor = player->nextobj; actor; actor = actor->nextobj)

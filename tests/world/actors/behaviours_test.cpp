@@ -20,10 +20,6 @@ objstruct* Chasing(enemy_t which, int x, int y) {
     return newobj;
 }
 
-void LoadHall() {
-    LoadActorFloor({"##############", "#>...........#", "#............#", "##############"});
-}
-
 } // namespace
 
 TEST(Behaviours, AChasingGuardFiresAtOnceFromThePlayersTile) {

@@ -15,19 +15,6 @@
 #include "world/level/grids.h"
 #include "world/player/game_state.h"
 
-namespace {
-
-void LoadHall() {
-    LoadActorFloor({"##############", "#>...........#", "#............#", "##############"});
-}
-
-void FillThePool() {
-    while (objfreelist)
-        GetNewActor()->flagset = OF_UNMAPPED;
-}
-
-} // namespace
-
 TEST(Bosses, TheThrowersAimAtThePlayer) {
     LoadHall();
     SpawnStand(FOE_GUARD, 6, 1, 2);

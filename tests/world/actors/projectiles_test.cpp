@@ -11,10 +11,6 @@
 
 namespace {
 
-void LoadHall() {
-    LoadActorFloor({"##############", "#>...........#", "#............#", "##############"});
-}
-
 objstruct* Rocket(int x, int y, int angle) {
     objstruct* rocket = GetNewActor();
     rocket->curstate = &s_rocket;
@@ -30,11 +26,6 @@ objstruct* Rocket(int x, int y, int angle) {
     rocket->posy = (y << 16) + 0x8000;
     rocket->angledeg = static_cast<int16_t>(angle);
     return rocket;
-}
-
-void FillThePool() {
-    while (objfreelist)
-        GetNewActor()->flagset = OF_UNMAPPED;
 }
 
 } // namespace
