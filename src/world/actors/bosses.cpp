@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int RUN_DISTANCE = 3; // within this many tiles a throwing boss backs away
+// The first edition's throwers reckoned their aim in single precision, which the recorded demos
+// keep; the second edition's launch reckons it in double.
+constexpr bool SINGLE_PRECISION = true;
 
 // The chase of the throwing bosses: dodging at range, backing off when close, and now and then,
 // with a record free for what it throws, switching to its shoot state.
@@ -120,19 +123,19 @@ void T_FakeFire(objstruct* fake) {
         NewState(fake, &s_fakechase1);
         return;
     }
-    Launch(fake, KIND_FIRE, AimAtPlayer(fake, true), SND_FLAME);
+    Launch(fake, KIND_FIRE, AngleTo(fake, player, SINGLE_PRECISION), SND_FLAME);
 }
 
 void T_TazmerThrow(objstruct* boss) {
-    Launch(boss, KIND_ROCKET, AimAtPlayer(boss, true), SND_ROCKETLAUNCH);
+    Launch(boss, KIND_ROCKET, AngleTo(boss, player, SINGLE_PRECISION), SND_ROCKETLAUNCH);
 }
 
 void T_MorvixThrow(objstruct* boss) {
-    Launch(boss, KIND_NEEDLE, AimAtPlayer(boss, true), SND_NEEDLE);
+    Launch(boss, KIND_NEEDLE, AngleTo(boss, player, SINGLE_PRECISION), SND_NEEDLE);
 }
 
 void T_Launch(objstruct* boss) {
-    int angle = AimAtPlayer(boss, false);
+    int angle = AngleTo(boss, player);
     const LaunchRule* rule = RuleFor(launchByKind, boss->kind);
     if (!rule)
         rule = &otherLauncher;

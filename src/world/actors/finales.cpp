@@ -23,8 +23,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
-
 namespace {
 
 constexpr Uint32 DEATHCAM_PAUSE_MS = 800;
@@ -90,12 +88,7 @@ statestruct s_deathcam = {VM_SINGLE, 0, 0, nullptr, nullptr, nullptr};
 void PlaceReplayCamera(const objstruct* boss) {
     player->posx = gamestate.bosskillx;
     player->posy = gamestate.bosskilly;
-    double dy = static_cast<double>(player->posy - boss->posy);
-    double dx = static_cast<double>(boss->posx - player->posx);
-    double radians = std::atan2(dy, dx);
-    if (radians < 0)
-        radians += 6.283185314;
-    int angle = static_cast<int>(radians * 57.29577945088761);
+    int angle = AngleTo(player, boss);
     player->angledeg = static_cast<int16_t>(angle);
     for (fixed distance = REPLAY_START_DISTANCE; distance < REPLAY_MAX_DISTANCE;
          distance += REPLAY_DISTANCE_STEP) {

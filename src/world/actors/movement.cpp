@@ -7,6 +7,7 @@
 #include "world/play_state.h"
 #include "world/player/game_state.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -97,6 +98,23 @@ bool TrySweep(objstruct* actor, heading_t excluded) {
 
 int TileDistanceToPlayer(const objstruct* actor) {
     return std::max(std::abs(DeltaX(actor)), std::abs(DeltaY(actor)));
+}
+
+int AngleTo(const objstruct* from, const objstruct* to, bool singlePrecision) {
+    constexpr double turn = 6.283185314;
+    constexpr double degreesPerRadian = 57.29577945088761;
+    double dy = static_cast<double>(from->posy - to->posy);
+    double dx = static_cast<double>(to->posx - from->posx);
+    if (singlePrecision) {
+        float angle = static_cast<float>(std::atan2(dy, dx));
+        if (angle < 0)
+            angle = static_cast<float>(turn + angle);
+        return static_cast<int>(angle * degreesPerRadian);
+    }
+    double angle = std::atan2(dy, dx);
+    if (angle < 0)
+        angle += turn;
+    return static_cast<int>(angle * degreesPerRadian);
 }
 
 void MoveObj(objstruct* actor, int32_t move) {

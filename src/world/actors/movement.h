@@ -49,3 +49,7 @@ void SnapToTileCentre(objstruct* actor);
 
 // The distance in tiles to the player: the larger of the column and row differences.
 int TileDistanceToPlayer(const objstruct* actor);
+
+// The angle in whole degrees from one actor to another, counter-clockwise from east, truncated.
+// The first edition's throwers reckoned it in single precision, and their aim keeps that.
+int AngleTo(const objstruct* from, const objstruct* to, bool singlePrecision = false);

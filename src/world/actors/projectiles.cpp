@@ -9,7 +9,6 @@
 #include "world/play_state.h"
 #include "world/player/game_state.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -63,23 +62,6 @@ void Explode(objstruct* projectile) {
 }
 
 } // namespace
-
-int AimAtPlayer(const objstruct* actor, bool singlePrecision) {
-    constexpr double turn = 6.283185314;
-    constexpr double degreesPerRadian = 57.29577945088761;
-    double dy = static_cast<double>(actor->posy - player->posy);
-    double dx = static_cast<double>(player->posx - actor->posx);
-    if (singlePrecision) {
-        float angle = static_cast<float>(std::atan2(dy, dx));
-        if (angle < 0)
-            angle = static_cast<float>(turn + angle);
-        return static_cast<int>(angle * degreesPerRadian);
-    }
-    double angle = std::atan2(dy, dx);
-    if (angle < 0)
-        angle += turn;
-    return static_cast<int>(angle * degreesPerRadian);
-}
 
 void Launch(const objstruct* thrower, objkind_t kind, int angle, soundnames sound) {
     const ProjectileRule* rule = RuleFor(projectileByKind, kind);

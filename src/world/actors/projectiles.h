@@ -5,10 +5,6 @@
 #include "sound/sound_names.h"
 #include "world/actors/actor.h"
 
-// The angle in whole degrees from the actor to the player, counter-clockwise from east. The first
-// edition's throwers reckoned it in single precision.
-int AimAtPlayer(const objstruct* actor, bool singlePrecision);
-
 // Launches a projectile of `kind` from the thrower at `angle` degrees, with its launch sound. With
 // no record free it is simply not made.
 void Launch(const objstruct* thrower, objkind_t kind, int angle, soundnames sound);

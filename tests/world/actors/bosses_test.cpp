@@ -8,6 +8,7 @@
 #include "base/build_settings.h"
 #include "world/actors/actor_floor.h"
 #include "world/actors/damage.h"
+#include "world/actors/movement.h"
 #include "world/actors/projectiles.h"
 #include "world/actors/sight.h"
 #include "world/actors/spawning.h"
@@ -19,9 +20,9 @@ TEST(Bosses, TheThrowersAimAtThePlayer) {
     LoadHall();
     SpawnStand(FOE_GUARD, 6, 1, 2);
     objstruct* thrower = newobj;
-    EXPECT_EQ(AimAtPlayer(thrower, true), 180);
-    thrower->posy -= 5 * 0x10000;               // the player is 5 tiles west and 5 south
-    EXPECT_EQ(AimAtPlayer(thrower, true), 224); // 225 less a rounding, truncated
+    EXPECT_EQ(AngleTo(thrower, player, true), 180);
+    thrower->posy -= 5 * 0x10000;                   // the player is 5 tiles west and 5 south
+    EXPECT_EQ(AngleTo(thrower, player, true), 224); // 225 less a rounding, truncated
     T_TazmerThrow(thrower);
     EXPECT_EQ(newobj->kind, KIND_ROCKET);
     EXPECT_EQ(newobj->angledeg, 224);
@@ -79,7 +80,7 @@ TEST(Bosses, TheDeathBossFiresItsTwoRocketsEitherSideOfTheAim) {
     LoadHall();
     SpawnDeath(6, 2);
     objstruct* boss = newobj;
-    int aim = AimAtPlayer(boss, false);
+    int aim = AngleTo(boss, player);
     boss->curstate = &s_deathshoot2;
     T_Launch(boss);
     EXPECT_EQ(newobj->kind, KIND_HROCKET);
