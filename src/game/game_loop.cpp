@@ -1,6 +1,5 @@
 #include "game/game_loop.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include <SDL.h>
@@ -27,6 +26,7 @@
 #include "sound/sound.h"
 #include "view/frame.h"
 #include "world/actors/actor.h"
+#include "world/actors/movement.h"
 #include "world/hud/palette_flashes.h"
 #include "world/hud/play_screen.h"
 #include "world/hud/status_bar.h"
@@ -50,14 +50,8 @@ constexpr int32_t ElevatorBackTo[6] = {1, 1, 7, 3, 5, 3};
 
 // The view turns to the killer, the shorter way; a killer straight behind turns it clockwise.
 int DeathTarget() {
-    if (killerobj) {
-        double dx = killerobj->posx - player->posx;
-        double dy = player->posy - killerobj->posy;
-        double a = std::atan2(dy, dx);
-        if (a < 0)
-            a += 6.283185314;
-        return static_cast<int>(a * 57.29577945088761);
-    }
+    if (killerobj)
+        return AngleTo(player, killerobj);
     int target = player->angledeg + 180;
     return target >= 360 ? target - 360 : target;
 }
