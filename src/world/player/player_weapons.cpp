@@ -1,6 +1,5 @@
 #include "world/player/player_weapons.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -9,6 +8,7 @@
 #include "sound/sound.h"
 #include "world/actors/actor.h"
 #include "world/actors/damage.h"
+#include "world/actors/movement.h"
 #include "world/actors/sight.h"
 #include "world/hud/status_bar.h"
 #include "world/level/doors.h"
@@ -266,8 +266,7 @@ void GunAttack(objstruct* ob) {
     if (!target || !CheckLine(target))
         return;
 
-    int dist =
-        std::max(std::abs(target->cellx - player->cellx), std::abs(target->celly - player->celly));
+    int dist = TileDistanceToPlayer(target);
     int damage;
     if (dist <= 1) {
         damage = US_RndT() / 4;
