@@ -17,24 +17,39 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The server picks a display number that is free and tells it through descriptor 3. Another
+# server starting or stopping on the same machine can make the first connection fail, so a start
+# that shows no window is tried again with a fresh server.
+start() {
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xserver=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { kill "$xserver" 2>/dev/null; xserver=""; return 1; }
+    export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
+
+    (cd "$work" && exec "$program" --windowed --nowait >"$work/output.txt" 2>&1) &
+    game=$!
+    for _ in $(seq 150); do
+        window=$(xdotool search --pid "$game" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && return 0
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$game" "$xserver" 2>/dev/null || true
+    wait "$game" "$xserver" 2>/dev/null || true
+    game="" xserver=""
+    return 1
+}
+
 "$writer" "$work" >/dev/null
-# The server picks a display number that is free and tells it through descriptor 3.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xserver=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "the virtual X server did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
-
-(cd "$work" && exec "$program" --windowed --nowait >"$work/output.txt" 2>&1) &
-game=$!
-
 window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --pid "$game" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
+for attempt in 1 2 3; do
+    start && break
+    echo "attempt $attempt: no window appeared"
+    cat "$work/output.txt" 2>/dev/null || true
 done
-[ -n "$window" ] || { echo "no window appeared"; cat "$work/output.txt"; exit 1; }
+[ -n "$window" ] || exit 1
 
 key() { xdotool key --window "$window" "$@" 2>/dev/null; sleep 1; }
 shot() { import -window "$window" "$work/$1.png"; [ -z "${SHOTS:-}" ] || cp "$work/$1.png" "$SHOTS/$(basename "$program")-$1.png"; }
@@ -56,11 +71,20 @@ difference=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 
 echo "pixels changed by turning: $difference"
 [ "${difference%% *}" != 0 ] || { echo "the picture did not change"; exit 1; }
 
+# A loaded machine can be slow to open the panel or the question, so each step waits longer, and
+# the answer is given again if the program is still running.
 key Escape # the control panel
-key Up     # from the first item up to the last: Quit
+sleep 1
+key Up # from the first item up to the last: Quit
 key Return
+sleep 1
 key y
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+for _ in 1 2; do
+    for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game" 2>/dev/null || break
+    key y
+done
+kill -0 "$game" 2>/dev/null && { echo "the program did not quit"; exit 1; }
 status=0
 wait "$game" || status=$?
 game=""
