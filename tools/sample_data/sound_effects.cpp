@@ -331,6 +331,16 @@ public:
             samples.push_back(volume * std::sin(2 * PI * phase) * std::exp(-t * decay));
         }
     }
+    // Raises the recording to the given peak: the voices come out of their formants far quieter
+    // than the shots, and would be lost under them.
+    void Normalise(double peak) {
+        double most = 0;
+        for (double v : samples)
+            most = std::max(most, std::abs(v));
+        if (most > 0 && most < peak)
+            for (double& v : samples)
+                v *= peak / most;
+    }
     std::vector<uint8_t> Bytes() const {
         std::vector<uint8_t> out;
         for (double v : samples)
@@ -391,14 +401,20 @@ std::vector<uint8_t> Record(R role, int s) {
     case R::alert:
         r.Voice(0.35, 180, 230, 700, 1200, 1.2);
         break;
-    case R::bossAlert:
-        r.Voice(0.7, 110, 170, 600, 1000, 1.3);
+    case R::bossAlert: // each master has a voice of his own
+        r.Voice(0.7, 100 + s % 5 * 14, 160 + s % 3 * 20, 560 + s % 4 * 40, 1000, 1.3);
+        break;
+    case R::step: // a heavy tread: a dull thud, twice
+        for (int i = 0; i < 2; ++i) {
+            r.Burst(0.16, 16, 0.03, 1.0);
+            r.Silence(0.05);
+        }
         break;
     case R::death:
         r.Voice(0.6, 220 + s % 5 * 15, 90, 650 + s % 3 * 80, 1100, 1.1);
         break;
     case R::bossDeath:
-        r.Voice(1.2, 150, 50, 500, 900, 1.3);
+        r.Voice(1.2, 140 + s % 5 * 12, 45 + s % 3 * 8, 480 + s % 4 * 40, 900, 1.3);
         break;
     case R::yell:
         r.Voice(0.5, 200, 320, 750, 1300, 1.2);
@@ -425,6 +441,7 @@ std::vector<uint8_t> Record(R role, int s) {
         r.Voice(0.4, 200, 150, 700, 1200, 1.0);
         break;
     }
+    r.Normalise(0.6);
     return r.Bytes();
 }
 

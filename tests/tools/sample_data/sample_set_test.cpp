@@ -3,6 +3,7 @@
 // doors and the way out is open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -97,6 +98,40 @@ TEST_F(SampleSet, EveryPageAndAudioChunkLoads) {
     for (auto& chunk : audiosegs)
         chunk = {};
     CA_LoadAllSounds(2);
+}
+
+// The recordings of the page file, each as its samples: the sound-info page at the end lists each
+// one's first page, counted from the first sound page, and its length.
+std::vector<std::vector<uint8_t>> Recordings() {
+    int info = ChunksInFile - 1;
+    const uint8_t* entries = PM_GetPage(info);
+    int count = int(PM_GetPageSize(info) / 4);
+    std::vector<std::vector<uint8_t>> recordings;
+    for (int i = 0; i < count; ++i) {
+        int first = PMSoundStart + (entries[4 * i] | entries[4 * i + 1] << 8);
+        size_t length = entries[4 * i + 2] | entries[4 * i + 3] << 8;
+        std::vector<uint8_t> samples;
+        for (int page = first; page < info && samples.size() < length; ++page)
+            samples.insert(samples.end(), PM_GetPage(page),
+                           PM_GetPage(page) + PM_GetPageSize(page));
+        samples.resize(std::min(samples.size(), length));
+        recordings.push_back(std::move(samples));
+    }
+    return recordings;
+}
+
+// Cries are made through narrow vowel filters and come out far quieter than the noise of a shot;
+// each recording is raised until it can be heard beside the others.
+TEST_F(SampleSet, EveryRecordingIsLoudEnoughToHearBesideTheShots) {
+    auto recordings = Recordings();
+    ASSERT_EQ(recordings.size(), size_t(ByEdition(46, 40)));
+    for (size_t d = 0; d < recordings.size(); ++d) {
+        int peak = 0;
+        for (uint8_t sample : recordings[d])
+            peak = std::max(peak, std::abs(sample - 128));
+        EXPECT_GE(recordings[d].size(), 7042u / 20) << "recording " << d << " is too short";
+        EXPECT_GE(peak, 64) << "recording " << d;
+    }
 }
 
 // A floor as the player meets it: what can be walked, holding which keys.

@@ -104,6 +104,8 @@ constexpr Named secondOnly[] = {
     {SND_DEATHDEATH,   SoundRole::bossDeath},
     {SND_ANGELDEATH,   SoundRole::bossDeath},
     {SND_GETAMMO25,    SoundRole::ammo     },
+ // Kept by the digitized-sound map on the first edition's reserved channel of the boss gun.
+    {SND_BOSSSHOT,     SoundRole::bossShot },
 };
 
 } // namespace
