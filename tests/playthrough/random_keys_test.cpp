@@ -25,6 +25,7 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,14 +55,14 @@ constexpr int MIN_VIEW = 4, MAX_VIEW = 21;
 
 // The screen of each run, in turn: sizes that are no multiple of 320 x 200, the smallest, and
 // other depths.
-const std::vector<std::vector<std::string>> screens = {
-    {        },
-    {       "--resf", "1366", "769"},
-    {         "--res",  "320", "200"},
-    {         "--resf", "333", "217", "--bits", "16"},
-    { "--res",     "640", "480", "--nodblbuf"},
-    {"--resf", "1366", "769", "--bits", "32"},
-    {       "--resf",         "1001", "643"},
+constexpr const char* screens[] = {
+    "",
+    "--resf 1366 769",
+    "--res 320 200",
+    "--resf 333 217 --bits 16",
+    "--res 640 480 --nodblbuf",
+    "--resf 1366 769 --bits 32",
+    "--resf 1001 643",
 };
 
 struct Step {
@@ -442,6 +443,14 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
+std::vector<std::string> Words(const char* line) {
+    std::vector<std::string> words;
+    std::istringstream stream(line);
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
 RunPlan PlanRun(uint32_t seed, int runNumber, uint32_t left) {
     std::mt19937 random(seed * 7919u + static_cast<uint32_t>(runNumber));
     auto chance = [&](int in) {
@@ -451,7 +460,7 @@ RunPlan PlanRun(uint32_t seed, int runNumber, uint32_t left) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     RunPlan plan;
-    plan.args = screens[runNumber % screens.size()];
+    plan.args = Words(screens[runNumber % std::size(screens)]);
     plan.viewSize = MIN_VIEW + runNumber % (MAX_VIEW - MIN_VIEW + 1);
     plan.length = std::min<uint32_t>(between(SHORTEST_RUN_MS, LONGEST_RUN_MS), left);
     plan.jukebox = chance(8);
