@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "base/build_settings.h"
+#include "base/settings.h"
 #include "engine/data/graphics.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/data/maps.h"
@@ -227,8 +228,9 @@ void HoldChord() {
 void MoveMouse() {
     int x, y;
     scripted_events::MousePosition(x, y);
-    x = std::clamp(x + Between(-300, 300), 0, 2000);
-    y = std::clamp(y + Between(-200, 200), 0, 1200);
+    // The pointer stays within the window, as SDL keeps it.
+    x = std::clamp(x + Between(-300, 300), 0, std::max(static_cast<int>(screenWidth) - 1, 0));
+    y = std::clamp(y + Between(-200, 200), 0, std::max(static_cast<int>(screenHeight) - 1, 0));
     scripted_events::MouseMoveTo(virtual_clock::Now(), x, y);
     Note("mouse to %d,%d", x, y);
 }
