@@ -7,10 +7,6 @@
 #include "support/test_screen.h"
 #include "view/view_setup.h"
 
-namespace {
-
-// Enough walls for every wall and door texture the view may ask for, and enough sprites for the
-// weapon in hand, each one empty column.
 void WithEmptySprites(PageFileSource& pages) {
     constexpr int WALLS = 64;
     constexpr int SPRITES = 450;
@@ -26,8 +22,6 @@ void WithEmptySprites(PageFileSource& pages) {
     pages.pages.insert(sprites, SPRITES, empty);
     pages.soundstart = static_cast<uint16_t>(pages.spritestart + SPRITES);
 }
-
-} // namespace
 
 void OpenPlayScreenSet(std::initializer_list<std::string> floor, std::vector<uint8_t> demo0) {
     DataSet set = SmallDataSet();
