@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "base/trig.h"
 #include "engine/data/maps.h"
 #include "engine/input/input.h"
 #include "engine/video/viewport.h"
@@ -14,9 +13,12 @@
 #include "shell/storage/saved_games.h"
 #include "support/data_set.h"
 #include "support/floor.h"
+#include "support/play_screen_set.h"
 #include "support/scripted_events.h"
 #include "support/test_screen.h"
 #include "support/virtual_clock.h"
+#include "view/frame.h"
+#include "view/view_setup.h"
 #include "world/actors/actor.h"
 #include "world/level/doors.h"
 #include "world/level/level_setup.h"
@@ -49,7 +51,19 @@ DataSet FloorDataSet() {
         else
             set.maps[0]->planes.emplace_back(MAPAREA, 0);
     }
+    WithEmptySprites(set.pages);
     return set;
+}
+
+// The view's tables, built once: they depend only on the screen, which every input shares.
+void BuildView() {
+    static bool built = false;
+    if (built)
+        return;
+    BuildTables();
+    SetupWalls();
+    NewViewSize(21);
+    built = true;
 }
 
 // The floor set up from the data set in the current folder, as the game does. The files are
@@ -64,8 +78,7 @@ void StartFloor() {
         writtenIn = std::filesystem::current_path();
     }
     StartDataFiles();
-    BuildTrigTables();
-    viewsize = 21;
+    BuildView();
     ingame = true;
     demoplayback = false;
     NewGame(2, 0);
@@ -80,7 +93,7 @@ void StopFloor() {
     IN_Shutdown();
 }
 
-// The world's part of the play loop, tic by tic, until the floor ends.
+// The play loop, tic by tic, until the floor ends: the world moves and the view is drawn.
 void Play() {
     playstate = PS_PLAYING;
     for (int tic = 0; tic < PLAYED_TICS && playstate == PS_PLAYING; ++tic) {
@@ -91,6 +104,8 @@ void Play() {
         MovePWalls();
         for (objstruct* ob = player; ob; ob = ob->nextobj)
             DoActor(ob);
+        if (playstate == PS_PLAYING)
+            ThreeDRefresh();
     }
 }
 
