@@ -54,8 +54,8 @@ constexpr uint32_t CLOSE_ANSWER_MS = 120000; // a closed window must end the pro
 constexpr int LOGGED_STEPS = 96;
 constexpr int MIN_VIEW = 4, MAX_VIEW = 21;
 
-// The screen of each run, in turn: sizes that are no multiple of 320 x 200, the smallest, and
-// other depths.
+// The screen of each run, in turn: sizes that are no multiple of 320 x 200, the smallest, one of
+// the 4:3 sizes, and other depths.
 constexpr const char* screens[] = {
     "",
     "--resf 1366 769",
@@ -64,6 +64,7 @@ constexpr const char* screens[] = {
     "--res 640 480 --nodblbuf",
     "--resf 1366 769 --bits 32",
     "--resf 1001 643",
+    "--res 960 720",
 };
 
 struct Step {
