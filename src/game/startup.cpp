@@ -17,6 +17,7 @@
 #include "engine/video/drawing.h"
 #include "engine/video/fonts.h"
 #include "engine/video/palette.h"
+#include "engine/video/pictures.h"
 #include "engine/video/signon.h"
 #include "engine/video/text_windows.h"
 #include "engine/video/video_mode.h"

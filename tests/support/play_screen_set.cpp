@@ -2,7 +2,7 @@
 
 #include "engine/data/graphics.h"
 #include "engine/data/maps.h"
-#include "engine/video/drawing.h"
+#include "engine/video/pictures.h"
 #include "support/floor.h"
 #include "support/test_screen.h"
 #include "view/view_setup.h"

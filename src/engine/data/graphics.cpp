@@ -10,7 +10,6 @@
 #include "engine/data/data_file_handle.h"
 #include "engine/data/data_files.h"
 #include "engine/data/huffman.h"
-#include "engine/video/video_mode.h"
 
 std::vector<PicSize> pictable;
 std::array<std::vector<uint8_t>, NUMCHUNKS> grsegs;
@@ -20,8 +19,6 @@ namespace {
 constexpr int HEADERENTRIES = NUMCHUNKS + 1;
 constexpr int32_t ABSENT = 0xFFFFFF;
 constexpr size_t TILE8SIZE = 4608;
-constexpr int SCREENWIDTH = 320;
-constexpr int SCREENHEIGHT = 200;
 constexpr int FONTCHARACTERS = 256;
 constexpr size_t FONTTABLESSIZE = 2 + 2 * FONTCHARACTERS + FONTCHARACTERS;
 
@@ -264,25 +261,4 @@ std::vector<uint8_t> CA_ExpandScreen(int chunk) {
     std::vector<uint8_t> pixels(SCREENSIZE);
     ExpandInto(chunk, stored.data, pixels);
     return pixels;
-}
-
-void CA_CacheScreen(int chunk) {
-    std::vector<uint8_t> picture = CA_ExpandScreen(chunk);
-    uint8_t* pixels = VL_LockSurface(curSurface);
-    if (!pixels)
-        return;
-    // A surface smaller than the scaled screen keeps the screen's top left.
-    int factor = static_cast<int>(scaleFactor);
-    int width = std::min(curSurface->w, SCREENWIDTH * factor);
-    int height = std::min(curSurface->h, SCREENHEIGHT * factor);
-    int pitch = curSurface->pitch;
-    for (int sy = 0; sy < height; ++sy) {
-        int y = sy / factor;
-        uint8_t* row = pixels + sy * pitch;
-        for (int sx = 0; sx < width; ++sx) {
-            int x = sx / factor;
-            row[sx] = picture[(x % 4) * (SCREENSIZE / 4) + y * (SCREENWIDTH / 4) + x / 4];
-        }
-    }
-    VL_UnlockSurface(curSurface);
 }

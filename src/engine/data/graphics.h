@@ -63,6 +63,3 @@ bool FontFitsChunk(std::span<const uint8_t> font);
 // A full 320 x 200 screen, expanded and not kept: 64000 bytes in the planar picture layout.
 inline constexpr size_t SCREENSIZE = 64000;
 std::vector<uint8_t> CA_ExpandScreen(int chunk);
-// Draws a full screen at the top left of the drawing surface, each pixel a scaleFactor-sized
-// block; the rest of a larger surface is left as it was.
-void CA_CacheScreen(int chunk);

@@ -1,7 +1,7 @@
 #include "engine/video/big_letters.h"
 
 #include "engine/data/graphics_chunks.h"
-#include "engine/video/drawing.h"
+#include "engine/video/pictures.h"
 
 namespace {
 

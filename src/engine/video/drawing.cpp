@@ -9,8 +9,6 @@
 #include "base/settings.h"
 #include "engine/video/video_mode.h"
 
-std::array<SDL_Surface*, NUMLATCHPICS> latchpics;
-
 namespace {
 
 // The locked pixels of a surface, unlocked again when this goes out of scope.
@@ -186,9 +184,4 @@ void VWB_Plot(int x, int y, int color) {
         VL_Plot(x, y, color);
     else
         VL_BarScaledCoord(x * sf, y * sf, sf, sf, color);
-}
-
-void VWB_DrawTile8(int x, int y, int tile) {
-    const int sf = static_cast<int>(scaleFactor);
-    VL_LatchToScreenScaledCoord(latchpics[0], (tile % 8) * 8, (tile / 8) * 8, 8, 8, x * sf, y * sf);
 }

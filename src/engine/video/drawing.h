@@ -1,14 +1,13 @@
 // Drawing into the 8-bit buffer: the VL_ primitives take screen pixels and draw every picture
 // pixel as a scaleFactor x scaleFactor block; the VWB_ operations take the 320 x 200 picture space.
 // Pictures are planar: four column planes, pixel (x, y) of a w x h picture at
-// (x % 4) * (w / 4) * h + y * (w / 4) + x / 4. The latches are ready-made linear surfaces of the
-// status-bar pictures and the 8 x 8 window tiles.
+// (x % 4) * (w / 4) * h + y * (w / 4) + x / 4. The pictures of the graphics file and their latches
+// are drawn through these (pictures.h).
 //
 // Every primitive asserts that it stays inside the screen: the callers' layouts are fixed, so a
 // stray rectangle is a mistake in the program, not in its input.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include <SDL.h>
@@ -43,27 +42,3 @@ void VWB_Bar(int x, int y, int width, int height, int color);
 void VWB_Hlin(int x1, int x2, int y, int color);
 void VWB_Vlin(int y1, int y2, int x, int color);
 void VWB_Plot(int x, int y, int color);
-
-// Tile `tile` of the tile latch (slot 0), 8 x 8, at (x, y).
-void VWB_DrawTile8(int x, int y, int tile);
-
-// Pictures from the graphics file, loaded if need be. A missing picture, or one whose chunk does
-// not fit its size, ends the program with a message.
-// At ((x rounded down to a multiple of 8) * scaleFactor, y * scaleFactor):
-void VWB_DrawPic(int x, int y, int chunknum);
-// At screen pixel (scx, scy), still scaled:
-void VWB_DrawPicScaledCoord(int scx, int scy, int chunknum);
-// The 8 x 8 planar tile `tile` of the masked-tile chunk at (x, y).
-void VWB_DrawTile8M(int x, int y, int tile);
-
-// Builds the latches from the graphics file, once at start-up.
-void LoadLatchMem();
-// A whole latch picture: at (x * 8 * scaleFactor, y * scaleFactor), or at screen pixel
-// (scx * 8, scy), scaled.
-void LatchDrawPic(unsigned x, unsigned y, int picnum);
-void LatchDrawPicScaledCoord(unsigned scx, unsigned scy, int picnum);
-
-// The latch surfaces: slot 0 the 64 x 72 tile sheet (tile t at ((t % 8) * 8, (t / 8) * 8)), slot 1
-// unused, slot 2 + (p - LATCHPICFIRST) latch picture p.
-inline constexpr int NUMLATCHPICS = 100;
-extern std::array<SDL_Surface*, NUMLATCHPICS> latchpics;

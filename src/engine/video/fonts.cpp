@@ -4,7 +4,6 @@
 
 #include "base/settings.h"
 #include "engine/data/graphics.h"
-#include "engine/video/drawing.h"
 #include "engine/video/video_mode.h"
 
 int32_t fontnumber;

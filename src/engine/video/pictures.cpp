@@ -1,4 +1,7 @@
-// Pictures of the graphics file, drawn from their chunks or from the latches built of them.
+#include "engine/video/pictures.h"
+
+#include <algorithm>
+
 #include "base/quit.h"
 #include "base/settings.h"
 #include "engine/data/graphics.h"
@@ -6,12 +9,16 @@
 #include "engine/video/palette.h"
 #include "engine/video/video_mode.h"
 
+std::array<SDL_Surface*, NUMLATCHPICS> latchpics;
+
 namespace {
 
 constexpr int TILE_SHEET_WIDTH = 64;
 constexpr int TILE_SHEET_HEIGHT = 72;
 constexpr int TILE_BYTES = 64;
 constexpr int FIRST_PICTURE_LATCH = 2;
+constexpr int SCREENWIDTH = 320; // a full screen chunk, in the picture space
+constexpr int SCREENHEIGHT = 200;
 
 SDL_Surface* LatchSurface(int width, int height, const char* failure) {
     SDL_Surface* surface = SDL_CreateRGBSurface(SDL_HWSURFACE, width, height, 8, 0, 0, 0, 0);
@@ -67,10 +74,36 @@ void VWB_DrawTile8M(int x, int y, int tile) {
     VL_MemToScreenScaledCoord(tiles.data() + tile * TILE_BYTES, 8, 8, x * sf, y * sf);
 }
 
+void CA_CacheScreen(int chunk) {
+    std::vector<uint8_t> picture = CA_ExpandScreen(chunk);
+    uint8_t* pixels = VL_LockSurface(curSurface);
+    if (!pixels)
+        return;
+    // A surface smaller than the scaled screen keeps the screen's top left.
+    int factor = static_cast<int>(scaleFactor);
+    int width = std::min(curSurface->w, SCREENWIDTH * factor);
+    int height = std::min(curSurface->h, SCREENHEIGHT * factor);
+    int pitch = curSurface->pitch;
+    for (int sy = 0; sy < height; ++sy) {
+        int y = sy / factor;
+        uint8_t* row = pixels + sy * pitch;
+        for (int sx = 0; sx < width; ++sx) {
+            int x = sx / factor;
+            row[sx] = picture[(x % 4) * (SCREENSIZE / 4) + y * (SCREENWIDTH / 4) + x / 4];
+        }
+    }
+    VL_UnlockSurface(curSurface);
+}
+
 void LoadLatchMem() {
     LoadTileSheet();
     for (int picture = LATCHPICFIRST; picture < TILE8CHUNK; picture++)
         LoadLatchPicture(picture);
+}
+
+void VWB_DrawTile8(int x, int y, int tile) {
+    const int sf = static_cast<int>(scaleFactor);
+    VL_LatchToScreenScaledCoord(latchpics[0], (tile % 8) * 8, (tile / 8) * 8, 8, 8, x * sf, y * sf);
 }
 
 void LatchDrawPic(unsigned x, unsigned y, int picnum) {

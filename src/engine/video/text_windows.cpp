@@ -10,6 +10,7 @@
 #include "base/random.h"
 #include "engine/video/drawing.h"
 #include "engine/video/fonts.h"
+#include "engine/video/pictures.h"
 
 uint16_t WindowX, WindowY, WindowW, WindowH;
 uint16_t PrintX, PrintY;

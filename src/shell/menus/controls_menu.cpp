@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/video/drawing.h"
 #include "engine/video/fonts.h"
+#include "engine/video/pictures.h"
 #include "engine/video/text_windows.h"
 #include "engine/video/video_mode.h"
 #include "shell/menus/bindings_menu.h"

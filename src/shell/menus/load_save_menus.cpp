@@ -14,6 +14,7 @@
 #include "engine/input/line_input.h"
 #include "engine/video/drawing.h"
 #include "engine/video/fonts.h"
+#include "engine/video/pictures.h"
 #include "engine/video/text_windows.h"
 #include "engine/video/video_mode.h"
 #include "shell/menus/message_boxes.h"

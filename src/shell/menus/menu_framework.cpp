@@ -12,6 +12,7 @@
 #include "engine/video/drawing.h"
 #include "engine/video/fonts.h"
 #include "engine/video/palette.h"
+#include "engine/video/pictures.h"
 #include "engine/video/text_windows.h"
 #include "engine/video/video_mode.h"
 #include "sound/sound.h"

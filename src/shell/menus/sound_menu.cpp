@@ -2,7 +2,7 @@
 
 #include "engine/data/audio.h"
 #include "engine/data/graphics_chunks.h"
-#include "engine/video/drawing.h"
+#include "engine/video/pictures.h"
 #include "engine/video/video_mode.h"
 #include "sound/music.h"
 #include "sound/sound.h"

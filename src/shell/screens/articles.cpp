@@ -16,6 +16,7 @@
 #include "engine/video/drawing.h"
 #include "engine/video/fonts.h"
 #include "engine/video/palette.h"
+#include "engine/video/pictures.h"
 #include "engine/video/video_mode.h"
 #include "shell/menus/menu_framework.h"
 #include "sound/digitized.h"

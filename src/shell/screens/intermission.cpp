@@ -16,6 +16,7 @@
 #include "engine/video/big_letters.h"
 #include "engine/video/drawing.h"
 #include "engine/video/palette.h"
+#include "engine/video/pictures.h"
 #include "engine/video/text_windows.h"
 #include "engine/video/video_mode.h"
 #include "shell/menus/menu_framework.h"

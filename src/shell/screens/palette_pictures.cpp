@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/data/graphics.h"
-#include "engine/video/drawing.h"
 #include "engine/video/palette.h"
+#include "engine/video/pictures.h"
 #include "engine/video/video_mode.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/input/ack.h"
 #include "engine/video/drawing.h"
 #include "engine/video/palette.h"
+#include "engine/video/pictures.h"
 #include "engine/video/video_mode.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/data/maps.h"
 #include "engine/input/ack.h"
 #include "engine/input/input.h"
-#include "engine/video/drawing.h"
+#include "engine/video/pictures.h"
 #include "engine/video/video_mode.h"
 #include "shell/menus/message_boxes.h"
 #include "shell/screens/level_ratios.h"

@@ -6,6 +6,7 @@
 #include "engine/data/graphics.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/video/drawing.h"
+#include "engine/video/pictures.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/viewport.h"
 #include "world/hud/status_bar.h"

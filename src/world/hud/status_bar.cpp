@@ -6,7 +6,7 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "engine/data/graphics_chunks.h"
-#include "engine/video/drawing.h"
+#include "engine/video/pictures.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/viewport.h"
 #include "sound/sound.h"

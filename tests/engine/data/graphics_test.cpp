@@ -9,10 +9,8 @@
 #include "engine/data/data_files.h"
 #include "engine/data/lumps.h"
 #include "engine/data/pages.h"
-#include "engine/video/video_mode.h"
 #include "support/data_set.h"
 #include "support/quit_message.h"
-#include "support/test_screen.h"
 
 namespace {
 
@@ -244,26 +242,6 @@ TEST_F(GraphicsCacheDeathTest, AZeroLengthFieldEndsTheProgram) {
     OpenDataSet(set);
     EXPECT_EXIT((ShowQuitMessage(), CA_CacheGrChunk(PIC_STATUSBAR)), testing::ExitedWithCode(1),
                 "length or dest is null!");
-}
-
-TEST_F(GraphicsCache, AFullScreenFillsTheScaledTopLeftOfTheSurface) {
-    OpenDataSet(SmallDataSet());
-    OpenTestScreen(640, 480, 8);
-    ASSERT_EQ(scaleFactor, 2u);
-    for (int y = 400; y < 480; ++y) // marks the rows that must stay
-        for (int x = 0; x < 640; x += 7)
-            static_cast<uint8_t*>(curSurface->pixels)[y * curSurface->pitch + x] = 0xEE;
-    CA_CacheScreen(PIC_CREDITS);
-    for (auto [x, y] : {
-             std::pair{0,   0  },
-             {1,   1  },
-             {639, 399},
-             {320, 201},
-             {7,   390}
-    })
-        EXPECT_EQ(BufferAt(x, y), static_cast<uint8_t>(x / 2 + y / 2)) << x << "," << y;
-    EXPECT_EQ(BufferAt(0, 400), 0xEE);
-    EXPECT_EQ(BufferAt(637, 479), 0xEE);
 }
 
 TEST_F(GraphicsCache, TheFirstEditionTakesAThreeEpisodeHeaderWithItsDataSet) {

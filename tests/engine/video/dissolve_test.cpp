@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
-#include "engine/video/drawing.h"
 #include "engine/video/palette.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/video_tests.h"

@@ -7,7 +7,7 @@
 #include "engine/data/graphics.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/video/big_letters.h"
-#include "engine/video/drawing.h"
+#include "engine/video/pictures.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/video_tests.h"
 #include "support/data_set.h"
@@ -148,6 +148,28 @@ TEST_P(Pictures, WriteSetsBigLettersFromTheirPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Pictures, testing::ValuesIn(screenSizes), ScreenSizeName);
+
+TEST(FullScreens, FillTheScaledTopLeftOfTheSurface) {
+    TemporaryFolder folder;
+    OpenDataSet(SmallDataSet());
+    OpenTestScreen(640, 480, 8);
+    ASSERT_EQ(scaleFactor, 2u);
+    for (int y = 400; y < 480; ++y) // marks the rows that must stay
+        for (int x = 0; x < 640; x += 7)
+            static_cast<uint8_t*>(curSurface->pixels)[y * curSurface->pitch + x] = 0xEE;
+    CA_CacheScreen(PIC_CREDITS);
+    for (auto [x, y] : {
+             std::pair{0,   0  },
+             {1,   1  },
+             {639, 399},
+             {320, 201},
+             {7,   390}
+    })
+        EXPECT_EQ(BufferAt(x, y), static_cast<uint8_t>(x / 2 + y / 2)) << x << "," << y;
+    EXPECT_EQ(BufferAt(0, 400), 0xEE);
+    EXPECT_EQ(BufferAt(637, 479), 0xEE);
+    CloseDataSet();
+}
 
 TEST(PicturesDeathTest, PicturesThatDoNotFitEndTheProgram) {
     struct Case {

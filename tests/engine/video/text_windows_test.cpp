@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "base/random.h"
-#include "engine/video/drawing.h"
 #include "engine/video/fonts.h"
 #include "engine/video/palette.h"
+#include "engine/video/pictures.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/video_tests.h"
 #include "support/quit_message.h"

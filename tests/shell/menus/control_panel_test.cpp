@@ -7,7 +7,7 @@
 #include "engine/data/graphics.h"
 #include "engine/data/lumps.h"
 #include "engine/input/chords.h"
-#include "engine/video/drawing.h"
+#include "engine/video/pictures.h"
 #include "engine/video/viewport.h"
 #include "menu_fixture.h"
 #include "shell/menus/controls_menu.h"

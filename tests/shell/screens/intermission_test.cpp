@@ -7,7 +7,7 @@
 #include "engine/data/data_files.h"
 #include "engine/data/maps.h"
 #include "engine/input/input.h"
-#include "engine/video/drawing.h"
+#include "engine/video/pictures.h"
 #include "engine/video/viewport.h"
 #include "shell/screens/level_ratios.h"
 #include "support/data_set.h"

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/video/drawing.h"
 #include "engine/video/palette.h"
+#include "engine/video/pictures.h"
 #include "engine/video/signon.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/viewport.h"

@@ -11,7 +11,7 @@
 #include "engine/data/graphics.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/input/input.h"
-#include "engine/video/drawing.h"
+#include "engine/video/pictures.h"
 #include "shell/menus/control_panel.h"
 #include "shell/screens/level_ratios.h"
 #include "support/data_set.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/data/graphics_chunks.h"
-#include "engine/video/drawing.h"
+#include "engine/video/pictures.h"
 #include "engine/video/viewport.h"
 #include "game/demos.h"
 #include "support/data_set.h"
