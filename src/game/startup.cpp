@@ -13,6 +13,7 @@
 #include "engine/data/pages.h"
 #include "engine/input/ack.h"
 #include "engine/input/chords.h"
+#include "engine/input/dissolve.h"
 #include "engine/input/input.h"
 #include "engine/video/drawing.h"
 #include "engine/video/fonts.h"

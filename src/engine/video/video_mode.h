@@ -19,10 +19,6 @@ extern uint32_t scaleFactor;      // min(screenWidth / 320, screenHeight / 200)
 // the program at once with a message.
 void VL_SetVGAPlaneMode();
 
-// Derives the pixel order of the dissolve from the screen's size; called once after the mode is
-// set.
-void VH_Startup();
-
 void VL_Shutdown();
 
 // The pixels of a surface, locked first if SDL needs that; null if the lock fails.

@@ -1,4 +1,4 @@
-#include "engine/video/dissolve.h"
+#include "engine/input/dissolve.h"
 
 #include <gtest/gtest.h>
 

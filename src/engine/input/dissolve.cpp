@@ -1,4 +1,4 @@
-#include "engine/video/dissolve.h"
+#include "engine/input/dissolve.h"
 
 #include <algorithm>
 #include <array>
@@ -141,7 +141,7 @@ bool FizzleFade(SDL_Surface* source, int x1, int y1, unsigned width, unsigned he
         frame++;
         int64_t ahead = frame - GetTimeCount();
         if (ahead > 0)
-            SDL_Delay(static_cast<Uint32>(ahead * 1000 / TICRATE));
+            SDL_Delay(static_cast<Uint32>(MsOfTics(ahead)));
     }
     dissolve.UnlockSource();
     ShowWhole(source);
