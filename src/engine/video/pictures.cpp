@@ -28,6 +28,14 @@ SDL_Surface* LatchSurface(int width, int height, const char* failure) {
     return surface;
 }
 
+// Latches built before are freed first, so that building them again leaks nothing.
+void FreeLatches() {
+    for (SDL_Surface*& latch : latchpics) {
+        SDL_FreeSurface(latch); // nothing for an empty slot
+        latch = nullptr;
+    }
+}
+
 void LoadTileSheet() {
     SDL_Surface* sheet =
         LatchSurface(TILE_SHEET_WIDTH, TILE_SHEET_HEIGHT, "Unable to create surface for tiles!");
@@ -96,6 +104,7 @@ void CA_CacheScreen(int chunk) {
 }
 
 void LoadLatchMem() {
+    FreeLatches();
     LoadTileSheet();
     for (int picture = LATCHPICFIRST; picture < TILE8CHUNK; picture++)
         LoadLatchPicture(picture);

@@ -20,7 +20,7 @@ void VWB_DrawTile8M(int x, int y, int tile);
 // block; the rest of a larger surface is left as it was. The chunk is not kept.
 void CA_CacheScreen(int chunk);
 
-// Builds the latches from the graphics file, once at start-up.
+// Builds the latches from the graphics file, at start-up; building them again replaces them.
 void LoadLatchMem();
 // Tile `tile` of the tile latch (slot 0), 8 x 8, at (x, y).
 void VWB_DrawTile8(int x, int y, int tile);

@@ -149,6 +149,25 @@ TEST_P(Pictures, WriteSetsBigLettersFromTheirPictures) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Pictures, testing::ValuesIn(screenSizes), ScreenSizeName);
 
+TEST(Latches, BuildingThemAgainFreesTheOldSurfaces) {
+    TemporaryFolder folder;
+    OpenTestScreen(640, 400, 8);
+    OpenDataSet(PictureSet());
+    LoadLatchMem();
+    // Held once more here, so that they can be looked at after the latches have let them go.
+    SDL_Surface* sheet = latchpics[0];
+    SDL_Surface* picture = latchpics[2];
+    sheet->refcount++;
+    picture->refcount++;
+    LoadLatchMem();
+    EXPECT_EQ(sheet->refcount, 1);
+    EXPECT_EQ(picture->refcount, 1);
+    EXPECT_NE(latchpics[2], nullptr);
+    SDL_FreeSurface(sheet);
+    SDL_FreeSurface(picture);
+    CloseDataSet();
+}
+
 TEST(FullScreens, FillTheScaledTopLeftOfTheSurface) {
     TemporaryFolder folder;
     OpenDataSet(SmallDataSet());
