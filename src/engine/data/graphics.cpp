@@ -35,6 +35,15 @@ void ReadDictionary() {
     grhuffman = *ParseHuffmanDict(bytes);
 }
 
+// A header entry: three bytes, low first. Read one at a time, since the order in which the operands
+// of an expression are evaluated is not fixed.
+int32_t ReadOffset(ByteReader& reader) {
+    int32_t low = reader.U8();
+    int32_t middle = reader.U8();
+    int32_t high = reader.U8();
+    return low | middle << 8 | high << 16;
+}
+
 // The header's entries; those past a short header are absent chunks.
 void ReadHeader() {
     std::string name = DataFileName("vgahead.", graphext);
@@ -55,7 +64,7 @@ void ReadHeader() {
     for (int i = 0; i < HEADERENTRIES; ++i) {
         int32_t offset = ABSENT;
         if (i < entries)
-            offset = reader.U8() | reader.U8() << 8 | reader.U8() << 16;
+            offset = ReadOffset(reader);
         grstarts[i] = offset == ABSENT ? -1 : offset;
     }
 }
