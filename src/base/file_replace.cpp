@@ -7,22 +7,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes = bytes.subspan(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-} // namespace
-
 std::optional<std::vector<uint8_t>> ReadWholeFile(const char* path) {
     int fd = open(path, O_RDONLY);
     if (fd < 0)
@@ -55,6 +39,18 @@ bool ReplaceWholeFile(const char* path, std::span<const uint8_t> bytes) {
     if (!written || rename(temporary.c_str(), path) != 0) {
         unlink(temporary.c_str());
         return false;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes = bytes.subspan(static_cast<size_t>(written));
     }
     return true;
 }

@@ -13,3 +13,6 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const char* path);
 
 // Replaces `path` with exactly `bytes`; false, with the old file untouched, on any failure.
 bool ReplaceWholeFile(const char* path, std::span<const uint8_t> bytes);
+
+// Writes every byte to an open file, going on after a partial write; false on any failure.
+bool WriteAll(int fd, std::span<const uint8_t> bytes);

@@ -1,14 +1,13 @@
 #include "engine/data/data_files.h"
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/build_settings.h"
+#include "base/file_replace.h"
 #include "base/quit.h"
 #include "base/settings.h"
 #include "engine/data/audio.h"
@@ -46,20 +45,6 @@ void SetExtensions(const char* data, const char* shared) {
     std::snprintf(extension, sizeof extension, "%s", data);
     std::snprintf(graphext, sizeof graphext, "%s", shared);
     std::snprintf(audioext, sizeof audioext, "%s", shared);
-}
-
-// Writes the whole buffer, going on after a partial write.
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
 }
 
 } // namespace
@@ -103,26 +88,8 @@ void CA_Shutdown() {
 }
 
 std::optional<std::vector<uint8_t>> CA_LoadFile(const char* filename) {
-    int fd = open(filename, O_RDONLY);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat status {};
-    if (fstat(fd, &status) != 0 || status.st_size <= 0) {
-        close(fd);
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += static_cast<size_t>(got);
-    }
-    close(fd);
-    if (done != bytes.size())
+    auto bytes = ReadWholeFile(filename);
+    if (!bytes || bytes->empty())
         return std::nullopt;
     return bytes;
 }
