@@ -1,6 +1,6 @@
 // The fixed trigonometric tables of the view and the world: sines of whole degrees and tangents of
-// fine angles (tenths of a degree), as 16.16 values. Built once at start-up by BuildTables, which
-// the view provides.
+// fine angles (tenths of a degree), as 16.16 values. Built once at start-up, with the view's
+// projection.
 #pragma once
 
 #include <array>

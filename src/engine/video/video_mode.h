@@ -19,6 +19,8 @@ extern uint32_t scaleFactor;      // min(screenWidth / 320, screenHeight / 200)
 // the program at once with a message.
 void VL_SetVGAPlaneMode();
 
+// Nothing to stop: the surfaces and the column arrays live until the process ends, and SDL closes
+// the screen at exit.
 void VL_Shutdown();
 
 // The pixels of a surface, locked first if SDL needs that; null if the lock fails.
