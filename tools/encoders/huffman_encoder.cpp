@@ -58,7 +58,7 @@ HuffmanCode BuildHuffmanCode(std::span<const std::span<const uint8_t>> blocks) {
     HuffmanCode code;
     std::vector<int> numberOf(nodes.size(), -1);
     std::vector<int> pending{queue.top()};
-    int next = HUFFMAN_ROOT;
+    int next = DICTROOT;
     for (size_t i = 0; i < pending.size(); ++i) {
         numberOf[pending[i]] = next--;
         for (int child : nodes[pending[i]].children)
@@ -66,7 +66,7 @@ HuffmanCode BuildHuffmanCode(std::span<const std::span<const uint8_t>> blocks) {
                 pending.push_back(child);
     }
     for (int index : pending) {
-        HuffmanNode& out = code.nodes[numberOf[index]];
+        DictNode& out = code.nodes[numberOf[index]];
         uint16_t* branches[2] = {&out.branch0, &out.branch1};
         for (int side = 0; side < 2; ++side) {
             const BuildNode& child = nodes[nodes[index].children[side]];
@@ -120,7 +120,7 @@ std::vector<uint8_t> HuffmanCompress(const HuffmanCode& code, std::span<const ui
 
 std::vector<uint8_t> HuffmanDictionaryBytes(const HuffmanCode& code) {
     ByteWriter writer;
-    for (const HuffmanNode& node : code.nodes) {
+    for (const DictNode& node : code.nodes) {
         writer.U16(node.branch0);
         writer.U16(node.branch1);
     }

@@ -1,7 +1,6 @@
-// The byte-wise Huffman coding of the graphics chunks. The code tree is stored as 255 nodes of two
-// branches each; a branch below 256 is an output byte, 256 or more leads on to node (branch - 256),
-// and the root is the last node. Bits are packed into each byte lowest bit first; a set bit follows
-// the second branch.
+// The byte-wise Huffman coding of the graphics chunks, in the code tree that the game decodes with
+// (engine/data/huffman.h). Bits are packed into each byte lowest bit first; a set bit follows the
+// second branch.
 #pragma once
 
 #include <array>
@@ -9,16 +8,10 @@
 #include <span>
 #include <vector>
 
-struct HuffmanNode {
-    uint16_t branch0 = 0;
-    uint16_t branch1 = 0;
-};
-
-inline constexpr int HUFFMAN_NODE_COUNT = 255;
-inline constexpr int HUFFMAN_ROOT = 254;
+#include "engine/data/huffman.h"
 
 struct HuffmanCode {
-    std::array<HuffmanNode, HUFFMAN_NODE_COUNT> nodes{};
+    HuffmanDict nodes{};
     // For each byte value, the branches taken from the root (0 or 1 each); empty for a byte that
     // does not occur in the data the code was built from.
     std::array<std::vector<uint8_t>, 256> paths;

@@ -35,7 +35,7 @@ long Gain(std::span<const uint16_t> words, size_t at, const Match& match) {
     long literal = 0;
     for (size_t i = 0; i < match.length; ++i) {
         uint8_t high = static_cast<uint8_t>(words[at + i] >> 8);
-        literal += (high == QUENNICK_NEAR_TAG || high == QUENNICK_FAR_TAG) ? 3 : 2;
+        literal += (high == QNEARCOPY || high == QFARCOPY) ? 3 : 2;
     }
     long token = at - match.from <= MAX_NEAR_DISTANCE ? 3 : 4;
     return literal - token;
@@ -79,10 +79,10 @@ std::vector<uint8_t> QuennickCompress(std::span<const uint16_t> words) {
             size_t distance = at - best.from;
             coded.push_back(static_cast<uint8_t>(best.length));
             if (distance <= MAX_NEAR_DISTANCE) {
-                coded.push_back(QUENNICK_NEAR_TAG);
+                coded.push_back(QNEARCOPY);
                 coded.push_back(static_cast<uint8_t>(distance));
             } else {
-                coded.push_back(QUENNICK_FAR_TAG);
+                coded.push_back(QFARCOPY);
                 coded.push_back(static_cast<uint8_t>(best.from));
                 coded.push_back(static_cast<uint8_t>(best.from >> 8));
             }
@@ -93,7 +93,7 @@ std::vector<uint8_t> QuennickCompress(std::span<const uint16_t> words) {
         }
         uint16_t word = words[at];
         uint8_t high = static_cast<uint8_t>(word >> 8);
-        if (high == QUENNICK_NEAR_TAG || high == QUENNICK_FAR_TAG) {
+        if (high == QNEARCOPY || high == QFARCOPY) {
             coded.push_back(0);
             coded.push_back(high);
             coded.push_back(static_cast<uint8_t>(word));

@@ -9,8 +9,7 @@
 #include <span>
 #include <vector>
 
-inline constexpr uint8_t QUENNICK_NEAR_TAG = 0xA7;
-inline constexpr uint8_t QUENNICK_FAR_TAG = 0xA8;
+#include "engine/data/quennick.h" // the two tags
 
 // Really compresses: each position takes the longest earlier match that pays for its token.
 // Far copies reach only the first 65536 words.
