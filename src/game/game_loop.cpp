@@ -43,7 +43,6 @@ namespace {
 constexpr int HIDDENFLOOR = 20; // second edition: where the goal item leads
 constexpr int DEATHTURN = 2;    // degrees per tic while the view turns to the killer
 constexpr int GOALPAUSEMS = 2142;
-constexpr soundnames goalSound = 79;
 
 // First edition: the floor each episode goes on at after its secret floor.
 constexpr int32_t ElevatorBackTo[6] = {1, 1, 7, 3, 5, 3};
@@ -100,7 +99,7 @@ void ResetAfterDeath() {
 void FollowTheGoalItem() {
     while (drunvaldflag) {
         SD_StopSound();
-        SD_PlaySound(goalSound);
+        SD_PlaySound(SND_DRUNVALD);
         if (DigiMode != SDSMODE_OFF)
             SDL_Delay(GOALPAUSEMS);
         else
