@@ -386,8 +386,7 @@ int CP_EndGame(int) {
     playstate = PS_DIED;
     killerobj = nullptr;
     MainMenu[MAIN_SAVEGAME].itemstate = 0;
-    SetCaption(MainMenu[MAIN_VIEWSCORES], "View Scores");
-    MainMenu[MAIN_VIEWSCORES].handler = CP_ViewScores;
+    EnableViewScoresMenuItem();
     return 1;
 }
 
@@ -401,6 +400,11 @@ int CP_Quit(int) {
 void EnableEndGameMenuItem() {
     SetCaption(MainMenu[MAIN_VIEWSCORES], "End Game");
     MainMenu[MAIN_VIEWSCORES].handler = nullptr;
+}
+
+void EnableViewScoresMenuItem() {
+    SetCaption(MainMenu[MAIN_VIEWSCORES], "View Scores");
+    MainMenu[MAIN_VIEWSCORES].handler = CP_ViewScores;
 }
 
 void BossKey() {}

@@ -33,4 +33,6 @@ int CP_ViewScores(int);
 int CP_EndGame(int);
 int CP_Quit(int);
 void EnableEndGameMenuItem();
+// Item 6 of the main menu shows the high scores again, once no game can be ended.
+void EnableViewScoresMenuItem();
 void BossKey();
