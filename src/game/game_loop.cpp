@@ -1,7 +1,5 @@
 #include "game/game_loop.h"
 
-#include <cstdio>
-
 #include <SDL.h>
 
 #include "base/build_settings.h"
@@ -123,9 +121,7 @@ void FollowTheGoalItem() {
 void EndGame() {
     SD_StopDigitized();
     CheckHighScore(gamestate.curscore, static_cast<uint16_t>(gamestate.floornum + 1));
-    CP_itemtype& item = MainMenu[MAIN_VIEWSCORES];
-    std::snprintf(item.caption, sizeof item.caption, "%s", "View Scores");
-    item.handler = CP_ViewScores;
+    EnableViewScoresMenuItem();
 }
 
 void DrawFullPlayScreenIfHidden() {
