@@ -1,5 +1,6 @@
 #include "world/level/positional_sound.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -14,8 +15,21 @@ namespace {
 
 constexpr int SOUND_ROWS = 15;    // forward distance 0..14 tiles, either way
 constexpr int SOUND_COLUMNS = 30; // lateral offset -15..14 tiles, positive to the right
+constexpr int NEAR_ROWS = 8;      // from 8 tiles on, every entry is the quietest
+constexpr uint8_t QUIETEST = 8;
 
-constexpr uint8_t lefttable[SOUND_ROWS][SOUND_COLUMNS] = {
+using SoundTable = std::array<std::array<uint8_t, SOUND_COLUMNS>, SOUND_ROWS>;
+using NearRows = uint8_t[NEAR_ROWS][SOUND_COLUMNS];
+
+constexpr SoundTable WithFarRowsQuietest(const NearRows& near) {
+    SoundTable table{};
+    for (int x = 0; x < SOUND_ROWS; ++x)
+        for (int y = 0; y < SOUND_COLUMNS; ++y)
+            table[x][y] = x < NEAR_ROWS ? near[x][y] : QUIETEST;
+    return table;
+}
+
+constexpr NearRows leftNear = {
   // lateral offset -15 .. 14
     {8, 8, 8, 8, 8, 8, 8, 8, 5, 3, 1, 0, 0, 0, 0, 0, 6, 7, 7, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8}, // 0
     {8, 8, 8, 8, 8, 8, 8, 8, 6, 4, 2, 0, 0, 0, 0, 0, 4, 6, 7, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8}, // 1
@@ -25,21 +39,9 @@ constexpr uint8_t lefttable[SOUND_ROWS][SOUND_COLUMNS] = {
     {8, 8, 8, 8, 8, 8, 8, 8, 8, 7, 6, 5, 4, 4, 4, 4, 5, 6, 6, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8}, // 5
     {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 7, 6, 6, 5, 5, 5, 6, 6, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 6
     {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 7, 7, 6, 6, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 7
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 8
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 9
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
-     8,                                              8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 10
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
-     8,                                              8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 11
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
-     8,                                              8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 12
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
-     8,                                              8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 13
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
-     8,                                              8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 14
 };
 
-constexpr uint8_t righttable[SOUND_ROWS][SOUND_COLUMNS] = {
+constexpr NearRows rightNear = {
   // lateral offset -15 .. 14
     {8, 8, 8, 8, 8, 8, 8, 7, 7, 7, 7, 7, 7, 6, 0, 0, 0, 0, 0, 1, 3, 5, 8, 8, 8, 8, 8, 8, 8, 8}, // 0
     {8, 8, 8, 8, 8, 8, 8, 7, 7, 7, 7, 7, 6, 4, 0, 0, 0, 0, 0, 2, 4, 6, 8, 8, 8, 8, 8, 8, 8, 8}, // 1
@@ -49,19 +51,11 @@ constexpr uint8_t righttable[SOUND_ROWS][SOUND_COLUMNS] = {
     {8, 8, 8, 8, 8, 8, 8, 8, 7, 7, 7, 6, 6, 5, 4, 4, 4, 4, 5, 6, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 5
     {8, 8, 8, 8, 8, 8, 8, 8, 8, 7, 7, 7, 6, 6, 5, 5, 5, 6, 6, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 6
     {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 7, 7, 7, 6, 6, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 7
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 8
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 9
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
-     8,                                              8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 10
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
-     8,                                              8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 11
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
-     8,                                              8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 12
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
-     8,                                              8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 13
-    {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
-     8,                                              8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, // 14
 };
+
+constexpr SoundTable lefttable = WithFarRowsQuietest(leftNear);
+constexpr SoundTable righttable = WithFarRowsQuietest(rightNear);
+
 } // namespace
 
 void SetSoundLoc(fixed gx, fixed gy) {
