@@ -22,6 +22,7 @@ TEST(PositionalSound, TheSideASourceLiesOnIsTheLouder) {
     } cases[] = {
         {0x4000,     0,        0, 0}, // just ahead
         {0,          0x10000,  6, 0}, // one tile to the right
+        {0,          -0x10000, 0, 0}, // one tile to the left: the tables are not mirrors
         {0,          -0x20000, 0, 6}, // two tiles to the left
         {20 << 16,   0,        8, 8}, // far ahead: the last row
         {-(3 << 16), 0,        2, 1}, // three tiles behind reads as three ahead
