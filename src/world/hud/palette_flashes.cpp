@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/video/palette.h"
 #include "world/play_state.h"
@@ -27,6 +28,27 @@ uint8_t Toward(int level, int target, int step, int steps) {
     return static_cast<uint8_t>(level + (target - level) * step / steps);
 }
 
+// The colour each flash moves toward; 256 lies one past the brightest level.
+struct Tint {
+    int r, g, b;
+};
+
+// Palette i of `shifts` moves every colour of the game palette (i + 1) / steps of the way to the
+// tint.
+void BuildShifts(std::span<Palette> shifts, Tint tint, int steps) {
+    for (size_t i = 0; i < shifts.size(); ++i) {
+        int step = static_cast<int>(i) + 1;
+        for (int c = 0; c < 256; ++c) {
+            const SDL_Color& base = gamepal[c];
+            SDL_Color& shifted = shifts[i][c];
+            shifted.r = Toward(base.r, tint.r, step, steps);
+            shifted.g = Toward(base.g, tint.g, step, steps);
+            shifted.b = Toward(base.b, tint.b, step, steps);
+            shifted.unused = 0;
+        }
+    }
+}
+
 // One step of a flash from its counter, and the counter after this frame.
 int StepOf(int32_t& count, int ticsPerStep, int steps) {
     if (!count)
@@ -39,26 +61,8 @@ int StepOf(int32_t& count, int ticsPerStep, int steps) {
 } // namespace
 
 void InitRedShifts() {
-    for (int i = 1; i <= NUMREDSHIFTS; ++i) {
-        for (int c = 0; c < 256; ++c) {
-            const SDL_Color& base = gamepal[c];
-            SDL_Color& shifted = redshifts[i - 1][c];
-            shifted.r = Toward(base.r, 256, i, REDSTEPS);
-            shifted.g = Toward(base.g, 0, i, REDSTEPS);
-            shifted.b = Toward(base.b, 0, i, REDSTEPS);
-            shifted.unused = 0;
-        }
-    }
-    for (int i = 1; i <= NUMWHITESHIFTS; ++i) {
-        for (int c = 0; c < 256; ++c) {
-            const SDL_Color& base = gamepal[c];
-            SDL_Color& shifted = whiteshifts[i - 1][c];
-            shifted.r = Toward(base.r, 256, i, WHITESTEPS);
-            shifted.g = Toward(base.g, 248, i, WHITESTEPS);
-            shifted.b = Toward(base.b, 0, i, WHITESTEPS);
-            shifted.unused = 0;
-        }
-    }
+    BuildShifts(redshifts, {256, 0, 0}, REDSTEPS);
+    BuildShifts(whiteshifts, {256, 248, 0}, WHITESTEPS);
 }
 
 void StartBonusFlash() {
