@@ -1,5 +1,7 @@
 #include "world/level/level_setup.h"
 
+#include <span>
+
 #include "base/build_settings.h"
 #include "base/quit.h"
 #include "base/random.h"
@@ -77,65 +79,48 @@ bool SpawnSoldier(int code, int x, int y) {
     return false;
 }
 
+// The characters with a code of their own, by edition. The dead guard is in both.
+struct CharacterRow {
+    int code;
+    void (*spawn)(int tilex, int tiley);
+};
+template <enemy_t ghost> void SpawnGhost(int tilex, int tiley) {
+    SpawnGhosts(ghost, tilex, tiley);
+}
+constexpr CharacterRow firstEditionCharacters[] = {
+    {124, SpawnDeadGuard        },
+    {160, SpawnFakeVarkul       },
+    {178, SpawnVarkul           },
+    {179, SpawnFat              },
+    {196, SpawnMorvixs          },
+    {197, SpawnBrenwyth         },
+    {214, SpawnBoss             },
+    {215, SpawnTazmer           },
+    {224, SpawnGhost<FOE_GHOST1>},
+    {225, SpawnGhost<FOE_GHOST2>},
+    {226, SpawnGhost<FOE_GHOST3>},
+    {227, SpawnGhost<FOE_GHOST4>},
+};
+constexpr CharacterRow secondEditionCharacters[] = {
+    {106, SpawnSpectre  },
+    {107, SpawnAngel    },
+    {124, SpawnDeadGuard},
+    {125, SpawnKorrig   },
+    {142, SpawnUber     },
+    {143, SpawnDravo    },
+    {161, SpawnDeath    },
+};
+
 void SpawnCharacter(int code, int x, int y) {
-    if (code == 124) {
-        SpawnDeadGuard(x, y);
-        return;
-    }
-    if constexpr (isFirstEdition) {
-        switch (code) {
-        case 160:
-            SpawnFakeVarkul(x, y);
-            break;
-        case 178:
-            SpawnVarkul(x, y);
-            break;
-        case 179:
-            SpawnFat(x, y);
-            break;
-        case 196:
-            SpawnMorvixs(x, y);
-            break;
-        case 197:
-            SpawnBrenwyth(x, y);
-            break;
-        case 214:
-            SpawnBoss(x, y);
-            break;
-        case 215:
-            SpawnTazmer(x, y);
-            break;
-        case 224:
-        case 225:
-        case 226:
-        case 227:
-            SpawnGhosts(static_cast<enemy_t>(FOE_GHOST1 + code - 224), x, y);
-            break;
-        default:
-            break;
-        }
-    } else {
-        switch (code) {
-        case 106:
-            SpawnSpectre(x, y);
-            break;
-        case 107:
-            SpawnAngel(x, y);
-            break;
-        case 125:
-            SpawnKorrig(x, y);
-            break;
-        case 142:
-            SpawnUber(x, y);
-            break;
-        case 143:
-            SpawnDravo(x, y);
-            break;
-        case 161:
-            SpawnDeath(x, y);
-            break;
-        default:
-            break;
+    std::span<const CharacterRow> rows;
+    if constexpr (isFirstEdition)
+        rows = firstEditionCharacters;
+    else
+        rows = secondEditionCharacters;
+    for (const CharacterRow& row : rows) {
+        if (row.code == code) {
+            row.spawn(x, y);
+            return;
         }
     }
 }
