@@ -7,6 +7,7 @@
 #include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "view/frame.h"
+#include "world/level/grids.h"
 #include "world/play_state.h"
 #include "world/player/controls.h"
 
@@ -77,13 +78,13 @@ int32_t MoveStep() {
 
 void PollKeyboardMove() {
     int32_t step = MoveStep();
-    if (Keyboard[dirscan[0]])
+    if (Keyboard[dirscan[CARD_NORTH]])
         controly -= step;
-    if (Keyboard[dirscan[2]])
+    if (Keyboard[dirscan[CARD_SOUTH]])
         controly += step;
-    if (Keyboard[dirscan[3]])
+    if (Keyboard[dirscan[CARD_WEST]])
         controlx -= step;
-    if (Keyboard[dirscan[1]])
+    if (Keyboard[dirscan[CARD_EAST]])
         controlx += step;
 }
 

@@ -37,7 +37,7 @@ extern int32_t controly;                           // positive moves backward
 
 // The bindings (stored in the configuration file, edited by the controls menu).
 extern std::array<int32_t, NUMBUTTONS> buttonscan; // key for each button, 0 = none
-extern std::array<int32_t, 4> dirscan;             // keys for north, east, south, west
+extern std::array<int32_t, 4> dirscan;             // keys by cardinal_t: north, east, south, west
 extern std::array<int32_t, 4> buttonmouse;         // button of mouse left, right, middle; -1 none
 extern std::array<int32_t, 32> buttonjoy;          // button of each joystick button; -1 none
 extern int32_t mouseadjustment;                    // mouse sensitivity 0..9
