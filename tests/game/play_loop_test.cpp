@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/tic_clock.h"
+#include "engine/input/input.h"
 #include "support/data_set.h"
 #include "support/floor.h"
 #include "support/play_screen_set.h"
@@ -20,6 +21,7 @@ class PlayLoopTest : public testing::Test {
 protected:
     void SetUp() override {
         scripted_events::Reset();
+        IN_ClearKeysDown(); // the use key of the last test may still be down
         virtual_clock::Set(1000);
         OpenPlayScreenSet({"####", "#>E#", "####"});
         LoadFloor({"####", "#>E#", "####"});
@@ -66,7 +68,10 @@ TEST_F(PlayLoopTest, TimeSpentPausedIsNotCountedAsPlay) {
     UseAt(61500);
     PlayLoop();
     EXPECT_EQ(playstate, PS_COMPLETED);
-    EXPECT_LE(gamestate.floortics, 50); // about 0.1 s before the pause and 0.5 s after it
+    // About 0.1 s before the pause and 0.5 s after it; a frame that counted the pause would add
+    // the most one frame can, 10 tics.
+    EXPECT_GE(gamestate.floortics, 35);
+    EXPECT_LE(gamestate.floortics, 48);
 }
 
 } // namespace
