@@ -5,6 +5,7 @@
 #include "base/trig.h"
 #include "engine/data/maps.h"
 #include "world/level/level_setup.h"
+#include "world/level/push_wall.h"
 #include "world/play_state.h"
 #include "world/player/game_state.h"
 
@@ -67,6 +68,7 @@ void LoadFloor(std::initializer_list<std::string> rows, const FloorOptions& opti
     NewGame(options.skill, 0);
     startgame = wasStarted;
     loadedgame = false;
+    pwallstate = pwallpos = 0; // as at the set-up of a floor: no push wall moves yet
     DrawFloorPlanes(rows, options);
     BuildFloorFromPlanes();
 }
