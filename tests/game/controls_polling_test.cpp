@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/settings.h"
 #include "base/tic_clock.h"
+#include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "support/scripted_events.h"
+#include "support/test_screen.h"
 #include "support/virtual_clock.h"
 #include "world/play_state.h"
 #include "world/player/controls.h"
@@ -52,6 +55,79 @@ TEST_F(ControlsPolling, BoundKeysPressTheirButtons) {
     EXPECT_EQ(buttonstate[CB_OPEN], 1);
     EXPECT_EQ(buttonstate[CB_AUTOGUN], 1);
     EXPECT_EQ(buttonstate[CB_STRAFE], 0);
+}
+
+// The mouse and a joystick, as the controls menu switches them on; the mouse counts only while
+// input is grabbed (here by the full screen).
+class ControlsPollingDevices : public ControlsPolling {
+protected:
+    void SetUp() override {
+        ControlsPolling::SetUp();
+        OpenTestScreen(320, 200, 8);
+        scripted_events::AttachJoystick({.axes = 2, .buttons = 16});
+        fullscreen = true;
+        IN_Startup();
+        mouseenabled = joystickenabled = true;
+    }
+    void TearDown() override {
+        IN_Shutdown();
+        fullscreen = false;
+        mouseenabled = joystickenabled = false;
+        mouseadjustment = 5;
+        ControlsPolling::TearDown();
+    }
+    // One frame of `frameTics` tics after the mouse moved by (dx, dy) from the screen's centre.
+    void PollAfterMouseMove(int frameTics, int dx, int dy) {
+        scripted_events::MouseMoveTo(virtual_clock::Now(), 160 + dx, 100 + dy);
+        PollWithKeys(frameTics, {});
+    }
+};
+
+TEST_F(ControlsPollingDevices, TheMouseMovesBySensitivityUpToAHundredATic) {
+    const struct {
+        int sensitivity, frameTics, dx, dy, controlx, controly;
+    } cases[] = {
+        {9, 1, 40,  0,   100, 0  }, // 13 - 9 = 4: 40 * 10 / 4
+        {0, 1, 26,  -13, 20,  -20}, // divided by 13
+        {5, 2, -17, 3,   -21, 7  }, // toward zero: -170 / 8, 60 / 8
+        {9, 1, 400, 0,   100, 0  }, // a flick in a one-tic frame gives at most 100
+        {9, 3, 400, 0,   300, 0  },
+    };
+    for (const auto& c : cases) {
+        mouseadjustment = c.sensitivity;
+        PollAfterMouseMove(c.frameTics, c.dx, c.dy);
+        EXPECT_EQ(controlx, c.controlx) << c.sensitivity << ": " << c.dx << "," << c.dy;
+        EXPECT_EQ(controly, c.controly) << c.sensitivity << ": " << c.dx << "," << c.dy;
+    }
+}
+
+TEST_F(ControlsPollingDevices, TheJoystickTurnsPastItsDeadZoneAndItsButtonsPressTheirBindings) {
+    const struct {
+        int16_t x;
+        int controlx;
+    } axes[] = {
+        {64 << 8,    0  },
+        {65 << 8,    70 },
+        {-(65 << 8), -70},
+    };
+    for (const auto& c : axes) {
+        scripted_events::JoyAxis(virtual_clock::Now(), 0, c.x);
+        PollWithKeys(2, {});
+        EXPECT_EQ(controlx, c.controlx) << c.x;
+    }
+    scripted_events::JoyAxis(virtual_clock::Now(), 0, 0);
+
+    buttonjoy[5] = CB_FRWD; // no key moves by this button: only the joystick does
+    scripted_events::JoyButton(virtual_clock::Now(), 4, true);
+    scripted_events::JoyButton(virtual_clock::Now(), 5, true);
+    PollWithKeys(2, {});
+    EXPECT_EQ(buttonstate[CB_SIDELEFT], 1);
+    EXPECT_EQ(controly, -70);
+
+    joystickenabled = false;
+    PollWithKeys(2, {});
+    EXPECT_EQ(buttonstate[CB_SIDELEFT], 0);
+    EXPECT_EQ(controly, 0);
 }
 
 // A demo of `records` frames, each giving buttons, dx and dy, with the length field as given.
