@@ -13,6 +13,7 @@
 #include "game/game_loop.h"
 #include "shell/menus/control_panel.h"
 #include "shell/menus/menu_framework.h"
+#include "shell/menus/new_game_menu.h"
 #include "shell/screens/high_scores.h"
 #include "shell/screens/palette_pictures.h"
 #include "shell/screens/rating_screen.h"
@@ -83,7 +84,7 @@ bool AttractRound() {
 // The floors that a level number can name: ten for each episode of the first edition's data set,
 // the 21 maps of a second-edition mission.
 int LevelsInDataSet() {
-    return ByEdition((6 - numEpisodesMissing) * 10, 21);
+    return ByEdition((EPISODE_COUNT - numEpisodesMissing) * MAPSPEREPISODE, 21);
 }
 
 [[noreturn]] void PlayTheLevelAskedFor() {
@@ -92,8 +93,8 @@ int LevelsInDataSet() {
     EnableEndGameMenuItem();
     NewGame(param_difficulty, 0);
     if constexpr (isFirstEdition) {
-        gamestate.episodenum = static_cast<int16_t>(param_tedlevel / 10);
-        gamestate.floornum = static_cast<int16_t>(param_tedlevel % 10);
+        gamestate.episodenum = static_cast<int16_t>(param_tedlevel / MAPSPEREPISODE);
+        gamestate.floornum = static_cast<int16_t>(param_tedlevel % MAPSPEREPISODE);
     } else {
         gamestate.episodenum = 0;
         gamestate.floornum = static_cast<int16_t>(param_tedlevel);

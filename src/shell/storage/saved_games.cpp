@@ -42,8 +42,7 @@ constexpr uint16_t FIRST_AREA_CODE = MAP0_AREA;
 constexpr uint16_t LAST_AREA_CODE = MAP0_AREA + 59;
 
 constexpr int FIRST_EDITION_EPISODES = 6;
-constexpr int FLOORS_PER_EPISODE = ByEdition(10, 21);
-constexpr int MAPS_PER_EPISODE = 10;
+constexpr int FLOORS_PER_EPISODE = ByEdition(MAPSPEREPISODE, 21);
 
 constexpr int16_t WORST_SKILL = 3;
 constexpr int32_t LAST_WEAPON = WPN_RAPIDGUN;
@@ -259,7 +258,7 @@ bool FloorExists(const gamestatestruct& g) {
         return false;
     if (g.floornum < 0 || g.floornum >= FLOORS_PER_EPISODE)
         return false;
-    int map = g.floornum + MAPS_PER_EPISODE * g.episodenum;
+    int map = MapOfFloor(g);
     return map < MAPCOUNT && mapheaderseg[map].has_value();
 }
 
