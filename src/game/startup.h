@@ -4,6 +4,7 @@
 
 [[noreturn]] void VarnaporMain(int argc, char** argv);
 
-// Stops the services in the reverse of the order in which the game relies on them; each stop does
-// nothing for a service that never started.
+// Stops the services in the order text windows, sound, page file, input, video, data files. Each
+// stop does nothing for a service that never started, since a quit can come at any point of
+// start-up.
 void ShutdownVex();
