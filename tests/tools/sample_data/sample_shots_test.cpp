@@ -34,10 +34,10 @@ namespace {
 struct Enemy {
     const char* name;
     uint16_t code; // the plane-1 code that places it, facing west toward the player
-    statestruct* walk;
-    statestruct* shoot;
-    statestruct* pain; // null: it shows no pain
-    statestruct* die;
+    const statestruct* walk;
+    const statestruct* shoot;
+    const statestruct* pain; // null: it shows no pain
+    const statestruct* die;
 };
 
 std::vector<Enemy> Garrison() {
@@ -110,7 +110,7 @@ TEST(SampleShots, DISABLED_Garrison) {
         ASSERT_NE(ob, nullptr) << enemy.name;
         int shot = 0;
         auto take = [&](const statestruct* state, int heading) {
-            ob->curstate = const_cast<statestruct*>(state);
+            ob->curstate = state;
             ob->heading = heading_t(heading);
             ThreeDRefresh();
             char name[64];
