@@ -631,7 +631,7 @@ struct Builder {
         // Standing guards face east, north, west, south by code; the player's facing counts
         // north, east, south, west.
         constexpr int away[4] = {1, 0, 3, 2};
-        for (int d : {2, std::min(depth - 1, 4)}) {
+        for (int d : {1, 3}) {
             p1[At(x + dx * d, y + dy * d)] = uint16_t(GUARD.stand + away[startFacing]);
             stage.foesAt.push_back(d);
         }
