@@ -225,3 +225,53 @@ TEST(RayCaster, PushWallFacesMoveWithTheWallInEveryDirection) {
         }
     }
 }
+
+TEST(RayCaster, PushWallSidesCarryTheirTextureAlong) {
+    // The wall starts in tile (4, 4) of an open room and is seen side on, square to its move: the
+    // texture column at a fixed place on the side moves a quarter of the texture back as the wall
+    // moves a quarter tile on, in the tile it starts from and in the one it moves into.
+    struct Case {
+        int dir;
+        double x, y; // the viewer, who looks at the side across the move
+        int angle;
+        double startTileAt, nextTileAt; // where the centre ray meets the side, along the move
+    };
+    const Case cases[] = {
+        {0, 6.5, 4.6, 180, 4.6, 3.75}, // moving north, seen from the east
+        {1, 4.6, 6.5, 90,  4.6, 5.25}, // moving east, seen from the south
+        {2, 1.5, 4.4, 0,   4.4, 5.25}, // moving south, seen from the west
+        {3, 4.4, 1.5, 270, 4.4, 3.75}, // moving west, seen from the north
+    };
+    Pages pages(8);
+    Pose pose(320, 160);
+    const int dx[] = {0, 1, 0, -1}, dy[] = {-1, 0, 1, 0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dir " << c.dir);
+        const bool alongY = dx[c.dir] == 0;
+        auto column = [&](double at, int pos, int* page = nullptr) {
+            Floor floor({"#########", "#.......#", "#.......#", "#.......#", "#.......#",
+                         "#.......#", "#.......#", "#.......#", "#########"});
+            floor.tilemap[4][4] = floor.tilemap[4 + dx[c.dir]][4 + dy[c.dir]] = TM_PUSHWALL;
+            floor.pwall = {4, 4, c.dir, pos, 3};
+            pose.Place(Tiles(alongY ? c.x : at), Tiles(alongY ? at : c.y), c.angle);
+            const auto cast = CastAll(pose, floor, pages);
+            const uint8_t* source = cast.sources[Centre(pose)];
+            const int p = pages.PageOf(source);
+            if (page)
+                *page = p;
+            return static_cast<int>(source - pages.pointers[p]) / 64;
+        };
+        // At rest the side reads as a still wall of the same code would.
+        Floor still({"#########", "#.......#", "#.......#", "#.......#", "#...3...#", "#.......#",
+                     "#.......#", "#.......#", "#########"});
+        pose.Place(Tiles(alongY ? c.x : c.startTileAt), Tiles(alongY ? c.startTileAt : c.y),
+                   c.angle);
+        const uint8_t* rest = CastAll(pose, still, pages).sources[Centre(pose)];
+        int page = -1;
+        const int atRest = column(c.startTileAt, 0, &page);
+        EXPECT_EQ(page, pages.PageOf(rest));
+        EXPECT_EQ(atRest, (rest - pages.pointers[page]) / 64);
+        EXPECT_EQ(column(c.startTileAt, 16) - column(c.startTileAt, 0), -16);
+        EXPECT_EQ(column(c.nextTileAt, 48) - column(c.nextTileAt, 32), -16);
+    }
+}
