@@ -56,17 +56,60 @@ public:
     int Run();
 
 private:
+    // A grid line that the ray crosses next: a vertical one (x constant), entering the column
+    // `acrossTile`, or a horizontal one, entering the row `acrossTile`. `at` is where along the
+    // line the ray crosses it, and `across` the other intercept, which a hit sets to the face's
+    // place. The two kinds are one walk with x and y exchanged, so they share every step but the
+    // hit routines; each names the ray's variables in its own terms.
+    template <bool isVertical> struct Crossing {
+        static constexpr bool vertical = isVertical;
+        // The push wall's moves across the line, to lower and to higher coordinates, and along
+        // it to lower ones.
+        static constexpr int lowerAcross = vertical ? DIR_WEST : DIR_NORTH;
+        static constexpr int higherAcross = vertical ? DIR_EAST : DIR_SOUTH;
+        static constexpr int lowerAlong = vertical ? DIR_NORTH : DIR_WEST;
+
+        explicit Crossing(Caster& ray)
+            : at(vertical ? ray.yintercept_ : ray.xintercept_),
+              atStep(vertical ? ray.ystep_ : ray.xstep_),
+              atTile(vertical ? ray.ytile_ : ray.xtile_),
+              atTileStep(vertical ? ray.ytilestep_ : ray.xtilestep_),
+              across(vertical ? ray.xintercept_ : ray.yintercept_),
+              acrossStep(vertical ? ray.xstep_ : ray.ystep_),
+              acrossTile(vertical ? ray.xtile_ : ray.ytile_),
+              acrossTileStep(vertical ? ray.xtilestep_ : ray.ytilestep_) {}
+
+        fixed& at;
+        const fixed& atStep; // per line of this kind crossed
+        int& atTile;         // the other kind's `acrossTile`
+        const int& atTileStep;
+        fixed& across;
+        const fixed& acrossStep;
+        int& acrossTile;
+        const int& acrossTileStep;
+
+        // The tile the ray enters at this crossing.
+        int X() const { return vertical ? acrossTile : at >> TILESHIFT; }
+        int Y() const { return vertical ? at >> TILESHIFT : acrossTile; }
+        // Whether the next crossing of the other kind comes first.
+        bool OtherFirst() const {
+            const int tile = at >> TILESHIFT;
+            return (atTileStep == -1 && tile <= atTile) || (atTileStep == 1 && tile >= atTile);
+        }
+    };
+
     void StartColumn();
     void Trace();
-    bool ExamineVertical();
-    bool ExamineHorizontal();
-    bool VerticalDoor(int door);
-    bool HorizontalDoor(int door);
-    bool VerticalPushWall();
-    bool HorizontalPushWall();
+    template <class C> bool Examine(const C& c);
+    template <class C> void Pass(const C& c);
+    template <class C> bool Door(const C& c, int door);
+    template <class C> bool PushWall(const C& c);
     bool PushWallInViewTile();
-    void MapEdge(bool verticalFace);
+    template <class C> void MapEdge(const C& c, bool acrossTheLine);
 
+    // A face lying along the crossed line, and one lying across it.
+    template <class C> void HitAlong() { C::vertical ? HitVertWall() : HitHorizWall(); }
+    template <class C> void HitAcross() { C::vertical ? HitHorizWall() : HitVertWall(); }
     void HitVertWall();
     void HitHorizWall();
     void HitDoor(int door, int t, bool vertical);
@@ -165,239 +208,136 @@ void Caster::StartColumn() {
 
 // Walks the ray from crossing to crossing, always examining the nearer one, until a hit.
 void Caster::Trace() {
-    // Before a vertical crossing: is the next horizontal crossing nearer?
-    auto rowFirst = [this] {
-        const int row = yintercept_ >> TILESHIFT;
-        return (ytilestep_ == -1 && row <= ytile_) || (ytilestep_ == 1 && row >= ytile_);
-    };
-    // After a horizontal crossing: is the next vertical crossing nearer?
-    auto columnFirst = [this] {
-        const int column = xintercept_ >> TILESHIFT;
-        return (xtilestep_ == -1 && column <= xtile_) || (xtilestep_ == 1 && column >= xtile_);
-    };
-    bool vertical = !rowFirst();
+    const Crossing<true> vertical(*this);
+    const Crossing<false> horizontal(*this);
+    bool atVertical = !vertical.OtherFirst();
     for (;;) {
-        if (vertical) {
-            if (ExamineVertical())
+        if (atVertical) {
+            if (Examine(vertical))
                 return;
-            (*scene_.spotvis)[xtile_][yintercept_ >> TILESHIFT] = 1;
-            xtile_ += xtilestep_;
-            yintercept_ += ystep_;
-            vertical = !rowFirst();
+            Pass(vertical);
+            atVertical = !vertical.OtherFirst();
         } else {
-            if (ExamineHorizontal())
+            if (Examine(horizontal))
                 return;
-            (*scene_.spotvis)[xintercept_ >> TILESHIFT][ytile_] = 1;
-            ytile_ += ytilestep_;
-            xintercept_ += xstep_;
-            vertical = columnFirst();
+            Pass(horizontal);
+            atVertical = horizontal.OtherFirst();
         }
     }
 }
 
-// The ray enters tile (xtile, yintercept >> 16) across a vertical grid line; true if it stops.
-bool Caster::ExamineVertical() {
-    if (!InExtent(yintercept_) || xtile_ < 0 || xtile_ >= MAPSIZE) {
-        MapEdge(xtile_ < 0 || xtile_ >= MAPSIZE);
+// The ray enters the tile beyond crossing `c`; true if it stops there.
+template <class C> bool Caster::Examine(const C& c) {
+    const bool leavesAcross = c.acrossTile < 0 || c.acrossTile >= MAPSIZE;
+    if (leavesAcross || !InExtent(c.at)) {
+        MapEdge(c, leavesAcross);
         return true;
     }
-    tilehit_ = (*scene_.tilemap)[xtile_][yintercept_ >> TILESHIFT];
+    tilehit_ = (*scene_.tilemap)[c.X()][c.Y()];
     if (tilehit_ == 0)
         return false;
     if (tilehit_ & TM_DOORBIT)
-        return VerticalDoor(tilehit_ & 63);
+        return Door(c, tilehit_ & 63);
     if (tilehit_ == TM_PUSHWALL)
-        return VerticalPushWall();
-    xintercept_ = xtile_ << TILESHIFT;
-    ytile_ = yintercept_ >> TILESHIFT;
-    HitVertWall();
+        return PushWall(c);
+    c.across = c.acrossTile << TILESHIFT;
+    c.atTile = c.at >> TILESHIFT;
+    HitAlong<C>();
     return true;
 }
 
-// The ray enters tile (xintercept >> 16, ytile) across a horizontal grid line; true if it stops.
-bool Caster::ExamineHorizontal() {
-    if (!InExtent(xintercept_) || ytile_ < 0 || ytile_ >= MAPSIZE) {
-        MapEdge(!(ytile_ < 0 || ytile_ >= MAPSIZE));
-        return true;
-    }
-    tilehit_ = (*scene_.tilemap)[xintercept_ >> TILESHIFT][ytile_];
-    if (tilehit_ == 0)
-        return false;
-    if (tilehit_ & TM_DOORBIT)
-        return HorizontalDoor(tilehit_ & 63);
-    if (tilehit_ == TM_PUSHWALL)
-        return HorizontalPushWall();
-    xtile_ = xintercept_ >> TILESHIFT;
-    yintercept_ = ytile_ << TILESHIFT;
-    HitHorizWall();
-    return true;
+// The ray goes on through the tile it entered, which counts as seen.
+template <class C> void Caster::Pass(const C& c) {
+    (*scene_.spotvis)[c.X()][c.Y()] = 1;
+    c.acrossTile += c.acrossTileStep;
+    c.at += c.atStep;
 }
 
-// The leaf stands half a tile in; the open part of it is the low fractions below the position.
-bool Caster::VerticalDoor(int door) {
-    const fixed y2 = yintercept_ + (ystep_ >> 1);
-    if ((y2 >> TILESHIFT) != (yintercept_ >> TILESHIFT) ||
-        (y2 & 0xFFFF) < scene_.doorposition[door])
+// The leaf stands half a tile in, across the ray's way in; the open part of it is the low
+// fractions below the door's position.
+template <class C> bool Caster::Door(const C& c, int door) {
+    const fixed leaf = c.at + (c.atStep >> 1);
+    if ((leaf >> TILESHIFT) != (c.at >> TILESHIFT) || (leaf & 0xFFFF) < scene_.doorposition[door])
         return false;
-    yintercept_ = y2;
-    ytile_ = y2 >> TILESHIFT;
-    xintercept_ = (xtile_ << TILESHIFT) + TILEHALF;
-    HitDoor(door, ((yintercept_ - scene_.doorposition[door]) >> 4) & 0xFC0, true);
-    return true;
-}
-
-bool Caster::HorizontalDoor(int door) {
-    const fixed x2 = xintercept_ + (xstep_ >> 1);
-    if ((x2 >> TILESHIFT) != (xintercept_ >> TILESHIFT) ||
-        (x2 & 0xFFFF) < scene_.doorposition[door])
-        return false;
-    xintercept_ = x2;
-    xtile_ = x2 >> TILESHIFT;
-    yintercept_ = (ytile_ << TILESHIFT) + TILEHALF;
-    HitDoor(door, ((xintercept_ - scene_.doorposition[door]) >> 4) & 0xFC0, false);
+    c.at = leaf;
+    c.atTile = leaf >> TILESHIFT;
+    c.across = (c.acrossTile << TILESHIFT) + TILEHALF;
+    HitDoor(door, ((c.at - scene_.doorposition[door]) >> 4) & 0xFC0, C::vertical);
     return true;
 }
 
 // The push wall is a whole tile shifted from tile A (where it started this tile's move) towards
-// B. Its faces across the move are met at crossings of one kind, its sides at the other. The
-// "- 0x10000" and "- R" forms are turned into the face's true place by the hit routines' own
-// adjustment for rays running west or north.
-bool Caster::VerticalPushWall() {
+// B. Moving across the crossed line, it shows the ray its face along the line, met further on
+// inside the tile; moving along the line, it shows its side, where the ray enters the tile, or
+// its face across the line. The "- 0x10000" and "- R" forms are turned into the face's true place
+// by the hit routines' own adjustment for rays running west or north.
+template <class C> bool Caster::PushWall(const C& c) {
     const auto& pw = scene_.pwall;
-    const int ty = yintercept_ >> TILESHIFT;
-    const int fy = yintercept_ & 0xFFFF;
-    const bool isA = IsPushWallStart(xtile_, ty);
+    const int tile = c.at >> TILESHIFT;
+    const int f = c.at & 0xFFFF;
+    const bool isA = IsPushWallStart(c.X(), c.Y());
     const int pos = pw.pos, rem = 64 - pos;
     const fixed P = pos * 1024, R = rem * 1024;
-    const fixed base = xtile_ << TILESHIFT;
+    const fixed line = c.acrossTile << TILESHIFT;
+    const fixed start = tile << TILESHIFT; // of the tile, along the line
     tilehit_ = pw.tile;
 
-    auto front = [&](int k, fixed x) {
-        const fixed y = yintercept_ + Advance(k, ystep_);
-        if ((y >> TILESHIFT) != ty)
+    auto front = [&](int k, fixed across) {
+        const fixed at = c.at + Advance(k, c.atStep);
+        if ((at >> TILESHIFT) != tile)
             return false;
-        xintercept_ = x;
-        yintercept_ = y;
-        ytile_ = y >> TILESHIFT;
-        HitVertWall();
+        c.across = across;
+        c.at = at;
+        c.atTile = at >> TILESHIFT;
+        HitAlong<C>();
         return true;
     };
     auto side = [&](fixed delta) {
-        xintercept_ = base;
-        ytile_ = ty;
+        c.across = line;
+        c.atTile = tile;
         texdelta_ = delta;
-        HitVertWall();
+        HitAlong<C>();
         return true;
     };
-    auto face = [&](fixed y, int k) {
-        yintercept_ = y;
-        xintercept_ -= Advance(k, xstep_);
-        xtile_ = xintercept_ >> TILESHIFT;
-        HitHorizWall();
+    auto face = [&](fixed at, int k) {
+        c.at = at;
+        c.across -= Advance(k, c.acrossStep);
+        c.acrossTile = c.across >> TILESHIFT;
+        HitAcross<C>();
         return true;
     };
 
-    switch (pw.dir) {
-    case DIR_WEST:
-        return isA ? front(pos, base - P) : front(rem, base + R);
-    case DIR_EAST:
-        return isA ? front(pos, base + P) : front(rem, base - R);
-    case DIR_NORTH:
+    if (pw.dir == C::lowerAcross)
+        return isA ? front(pos, line - P) : front(rem, line + R);
+    if (pw.dir == C::higherAcross)
+        return isA ? front(pos, line + P) : front(rem, line - R);
+    if (pw.dir == C::lowerAlong) {
         if (isA) {
-            if (fy <= R)
+            if (f <= R)
                 return side(-R);
-            if (fy + ystep_ <= R)
-                return face((ty << TILESHIFT) - TILEGLOBAL + R, rem);
+            if (f + c.atStep <= R)
+                return face(start - TILEGLOBAL + R, rem);
         } else {
-            if (fy > R)
+            if (f > R)
                 return side(-R);
-            if (fy + ystep_ >= R)
-                return face((ty << TILESHIFT) + R, pos);
-        }
-        return false;
-    default: // DIR_SOUTH
-        if (isA) {
-            if (fy >= P)
-                return side(-P);
-            if (fy + ystep_ >= P)
-                return face((ty << TILESHIFT) + P, rem);
-        } else {
-            if (fy < P)
-                return side(-P);
-            if (fy + ystep_ <= P)
-                return face((ty << TILESHIFT) - R, pos);
+            if (f + c.atStep >= R)
+                return face(start + R, pos);
         }
         return false;
     }
-}
-
-bool Caster::HorizontalPushWall() {
-    const auto& pw = scene_.pwall;
-    const int tx = xintercept_ >> TILESHIFT;
-    const int fx = xintercept_ & 0xFFFF;
-    const bool isA = IsPushWallStart(tx, ytile_);
-    const int pos = pw.pos, rem = 64 - pos;
-    const fixed P = pos * 1024, R = rem * 1024;
-    const fixed base = ytile_ << TILESHIFT;
-    tilehit_ = pw.tile;
-
-    auto front = [&](int k, fixed y) {
-        const fixed x = xintercept_ + Advance(k, xstep_);
-        if ((x >> TILESHIFT) != tx)
-            return false;
-        yintercept_ = y;
-        xintercept_ = x;
-        xtile_ = x >> TILESHIFT;
-        HitHorizWall();
-        return true;
-    };
-    auto side = [&](fixed delta) {
-        yintercept_ = base;
-        xtile_ = tx;
-        texdelta_ = delta;
-        HitHorizWall();
-        return true;
-    };
-    auto face = [&](fixed x, int k) {
-        xintercept_ = x;
-        yintercept_ -= Advance(k, ystep_);
-        ytile_ = yintercept_ >> TILESHIFT;
-        HitVertWall();
-        return true;
-    };
-
-    switch (pw.dir) {
-    case DIR_NORTH:
-        return isA ? front(pos, base - P) : front(rem, base + R);
-    case DIR_SOUTH:
-        return isA ? front(pos, base + P) : front(rem, base - R);
-    case DIR_WEST:
-        if (isA) {
-            if (fx <= R)
-                return side(-R);
-            if (fx + xstep_ <= R)
-                return face((tx << TILESHIFT) - TILEGLOBAL + R, rem);
-        } else {
-            if (fx > R)
-                return side(-R);
-            if (fx + xstep_ >= R)
-                return face((tx << TILESHIFT) + R, pos);
-        }
-        return false;
-    default: // DIR_EAST
-        if (isA) {
-            if (fx >= P)
-                return side(-P);
-            if (fx + xstep_ >= P)
-                return face((tx << TILESHIFT) + P, rem);
-        } else {
-            if (fx < P)
-                return side(-P);
-            if (fx + xstep_ <= P)
-                return face((tx << TILESHIFT) - R, pos);
-        }
-        return false;
+    // Along the line, to higher coordinates.
+    if (isA) {
+        if (f >= P)
+            return side(-P);
+        if (f + c.atStep >= P)
+            return face(start + P, rem);
+    } else {
+        if (f < P)
+            return side(-P);
+        if (f + c.atStep <= P)
+            return face(start - R, pos);
     }
+    return false;
 }
 
 // The view point stands in the part of a push-wall tile that the wall has left: a ray running the
@@ -435,22 +375,24 @@ bool Caster::PushWallInViewTile() {
     return true;
 }
 
-// A ray that leaves the grid stops on its border, as a face of wall page 0. The coordinates are
-// set so that the hit routines' adjustment for rays running west or north lands on the border.
-void Caster::MapEdge(bool verticalFace) {
+// A ray that leaves the grid stops on its border, as a face of wall page 0: on the crossed line
+// when it leaves across it, else on the border that it reaches along the line. The coordinates
+// are set so that the hit routines' adjustment for rays running west or north lands on the
+// border.
+template <class C> void Caster::MapEdge(const C& c, bool acrossTheLine) {
     tilehit_ = 0;
-    if (verticalFace) {
-        xtile_ = std::clamp(xtile_, 0, MAPSIZE - 1);
-        xintercept_ = xtilestep_ > 0 ? MAPEXTENT : -TILEGLOBAL;
-        yintercept_ = std::clamp(yintercept_, 0, MAPEXTENT - 1);
-        ytile_ = yintercept_ >> TILESHIFT;
-        HitVertWall();
+    if (acrossTheLine) {
+        c.acrossTile = std::clamp(c.acrossTile, 0, MAPSIZE - 1);
+        c.across = c.acrossTileStep > 0 ? MAPEXTENT : -TILEGLOBAL;
+        c.at = std::clamp(c.at, 0, MAPEXTENT - 1);
+        c.atTile = c.at >> TILESHIFT;
+        HitAlong<C>();
     } else {
-        ytile_ = std::clamp(ytile_, 0, MAPSIZE - 1);
-        yintercept_ = ytilestep_ > 0 ? MAPEXTENT : -TILEGLOBAL;
-        xintercept_ = std::clamp(xintercept_, 0, MAPEXTENT - 1);
-        xtile_ = xintercept_ >> TILESHIFT;
-        HitHorizWall();
+        c.atTile = std::clamp(c.atTile, 0, MAPSIZE - 1);
+        c.at = c.atTileStep > 0 ? MAPEXTENT : -TILEGLOBAL;
+        c.across = std::clamp(c.across, 0, MAPEXTENT - 1);
+        c.acrossTile = c.across >> TILESHIFT;
+        HitAcross<C>();
     }
 }
 
