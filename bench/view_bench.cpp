@@ -2,14 +2,12 @@
 // same frame from 8 to 32 bits: the one cost no frame can avoid.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "base/trig.h"
+#include "frame_blit.h"
 #include "view/compose.h"
 #include "view/projection.h"
 #include "view/sky_weather.h"
@@ -192,31 +190,8 @@ struct Composer {
     }
 };
 
-// SDL's 8-to-32-bit blit of a whole frame.
-class Blitter {
-public:
-    Blitter(int w, int h) {
-        source_ = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 8, 0, 0, 0, 0);
-        target_ = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-        SDL_Color colours[256];
-        for (int i = 0; i < 256; ++i)
-            colours[i] = {static_cast<Uint8>(i), static_cast<Uint8>(255 - i),
-                          static_cast<Uint8>(i * 3), 0};
-        SDL_SetColors(source_, colours, 0, 256);
-    }
-    ~Blitter() {
-        SDL_FreeSurface(source_);
-        SDL_FreeSurface(target_);
-    }
-    void Blit() { SDL_BlitSurface(source_, nullptr, target_, nullptr); }
-
-private:
-    SDL_Surface* source_;
-    SDL_Surface* target_;
-};
-
 void BM_Blit(benchmark::State& state) {
-    Blitter blitter(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    FrameBlit blitter(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state)
         blitter.Blit();
 }
@@ -226,17 +201,12 @@ void BM_Blit(benchmark::State& state) {
 void ComposeScene(benchmark::State& state, Scene scene) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Composer composer(w, h, scene);
-    Blitter blitter(w, h);
-    auto seconds = [](auto&& f) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
+    FrameBlit blitter(w, h);
     double bestCompose = 1e9, bestBlit = 1e9;
     for (auto _ : state) {
-        bestCompose = std::min(bestCompose, seconds([&] { composer.Compose(); }));
+        bestCompose = std::min(bestCompose, SecondsOf([&] { composer.Compose(); }));
         benchmark::DoNotOptimize(composer.pixels.data());
-        bestBlit = std::min(bestBlit, seconds([&] { blitter.Blit(); }));
+        bestBlit = std::min(bestBlit, SecondsOf([&] { blitter.Blit(); }));
     }
     state.counters["x_blit"] = bestCompose / bestBlit;
     state.counters["blit_ms"] = bestBlit * 1000;

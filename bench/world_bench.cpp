@@ -2,15 +2,13 @@
 // 1920 x 1200 frame in the same run: "x_blit" is the tic's cost as a share of the blit's.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <chrono>
 
 #include "base/random.h"
 #include "base/trig.h"
 #include "engine/data/maps.h"
 #include "engine/video/viewport.h"
+#include "frame_blit.h"
 #include "world/actors/actor.h"
 #include "world/actors/sight.h"
 #include "world/actors/spawning.h"
@@ -66,19 +64,12 @@ void Tic() {
         DoActor(actor);
 }
 
+// The best of five blits of a 1920 x 1200 frame.
 double BlitSeconds() {
-    SDL_Surface* source = SDL_CreateRGBSurface(SDL_SWSURFACE, 1920, 1200, 8, 0, 0, 0, 0);
-    SDL_Surface* target =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, 1920, 1200, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    FrameBlit blitter(1920, 1200);
     double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        auto start = std::chrono::steady_clock::now();
-        SDL_BlitSurface(source, nullptr, target, nullptr);
-        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    SDL_FreeSurface(source);
-    SDL_FreeSurface(target);
+    for (int round = 0; round < 5; ++round)
+        best = std::min(best, SecondsOf([&] { blitter.Blit(); }));
     return best;
 }
 
@@ -86,12 +77,8 @@ void BM_TicOfAFullFloor(benchmark::State& state) {
     CrowdedFloor();
     double blit = BlitSeconds();
     double best = 1e9;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        Tic();
-        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
+    for (auto _ : state)
+        best = std::min(best, SecondsOf(Tic));
     state.counters["actors"] = objcount - 1;
     state.counters["x_blit"] = best / blit;
 }
