@@ -482,7 +482,13 @@ struct Builder {
                         p0[SegmentTile(s, t)] = uint16_t(MAP0_AREA_0 + cells[a].area);
                     continue;
                 }
-                int inner = cells[a].role == Cell::Role::room ? b : a; // the dead end, if any
+                // The dead end, if any: a boss room before an elevator is not one.
+                auto deadEnd = [&](int k) {
+                    Cell::Role r = cells[k].role;
+                    return r == Cell::Role::elevator || r == Cell::Role::secretElevator ||
+                           r == Cell::Role::secretRoom;
+                };
+                int inner = deadEnd(a) ? a : b;
                 int span = s.to - s.from + 1;
                 int along = s.from + span / 2 + (span > 4 ? dice.Range(-1, 1) : 0);
                 Cell::Role role = cells[inner].role;

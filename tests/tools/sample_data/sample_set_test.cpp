@@ -247,6 +247,10 @@ TEST_F(SampleSet, EveryFloorCanBePlayedThrough) {
         bool out = floor.SwitchReached(all, false);
         for (int tile : floor.Find(99))
             out = out || all[tile];
+        // Only the floors that end with their boss have no way out: the first edition's boss
+        // floors and, in the second, the goal item's floor and the last one.
+        bool endsWithBoss = isFirstEdition ? map % 10 == 8 : map == 17 || map == 20;
+        EXPECT_TRUE(out || endsWithBoss) << "no way out";
         if (!out) { // a floor that ends with its boss
             bool boss = false;
             for (int code : bossCodes)
