@@ -20,6 +20,7 @@
 #include "base/build_settings.h"
 #include "engine/input/chords.h"
 #include "engine/input/input.h"
+#include "engine/video/video_mode.h"
 #include "game/startup.h"
 #include "shell/menus/control_panel.h"
 #include "shell/menus/new_game_menu.h"
@@ -281,17 +282,21 @@ const objstruct* LiveActorOfKind(objkind_t kind) {
     return nullptr;
 }
 
-// Whether the floor had a boss and it is dead (a boss's kill is worth the most points).
-bool BossGone() {
-    static int floorSeen = -1;
-    static bool hadBoss = false;
-    bool bossAlive = false;
+const objstruct* LiveBoss() {
     for (const objstruct* ob = player->nextobj; ob; ob = ob->nextobj)
         if (ob->kind >= KIND_BOSS && ob->kind != KIND_MUTANT && ob->kind != KIND_NEEDLE &&
             ob->kind != KIND_FIRE && ob->kind != KIND_BRASK && ob->kind != KIND_GHOST &&
             ob->kind != KIND_ROCKET && ob->kind != KIND_SPECTRE && ob->kind != KIND_HROCKET &&
             ob->kind != KIND_SPARK && (ob->flagset & OF_TARGETABLE))
-            bossAlive = true;
+            return ob;
+    return nullptr;
+}
+
+// Whether the floor had a boss and it is dead (a boss's kill is worth the most points).
+bool BossGone() {
+    static int floorSeen = -1;
+    static bool hadBoss = false;
+    bool bossAlive = LiveBoss() != nullptr;
     if (gamestate.floornum != floorSeen || bossAlive) {
         floorSeen = gamestate.floornum;
         hadBoss = bossAlive;
@@ -392,11 +397,13 @@ struct Pilot {
     // Getting stuck.
     double lastX = 0, lastY = 0;
     int stillFrames = 0;
+    int noWayFrames = 0;           // frames in a row without a way to the goal
     size_t shortestWay = SIZE_MAX; // the shortest way to the goal so far, and when it was found
     int shortestAt = 0;
     int unstickFrames = 0;
     // The won game's screens.
     int wonScreens = 0;
+    uint64_t lastPicture = 0;
     uint32_t nudgedUntil = 0; // a key that nothing minds is scripted until then
     bool typedName = false;
     uint32_t shotNameAt = 0;
@@ -479,13 +486,22 @@ Goal MainGoal() {
                     {},
                     "the angel"};
     }
+    if (orders.collects(gamestate.floornum)) {
+        if (const objstruct* boss = LiveBoss())
+            return {[boss](Cell c) {
+                        return std::abs(boss->cellx - c.x) + std::abs(boss->celly - c.y) <= 1;
+                    },
+                    {},
+                    "the boss"};
+    }
     if (orders.collects(gamestate.floornum) && BossGone()) {
         auto treasure = [](Cell c) {
             return ItemAt(c, {ITEM_TREASURE100, ITEM_TREASURE500, ITEM_TREASURE1000,
                               ITEM_TREASURE5000}) != nullptr;
         };
-        if (!FindWay(treasure, {}).empty())
-            return {treasure, {}, "treasure"};
+        // Hidden rooms hold the most.
+        if (!FindWay(treasure, {.pushWalls = true}).empty())
+            return {treasure, {.pushWalls = true}, "treasure"};
     }
     if (FloorHasExitTile())
         return {[](Cell c) { return MapWord(1, c.x, c.y) == PLANE1_EXIT; },
@@ -728,7 +744,7 @@ void PlayFrame(uint32_t now) {
     bool weak = gamestate.healthpct < 30 && CurrentAim() != Aim::Death &&
                 orders.mayCheat(gamestate.floornum) && !(BossGone() && gamestate.healthpct > 15);
     bool wantCheat = (orders.cheatAtStart(gamestate.floornum) &&
-                      (!pilot.cheatedThisFloor || gamestate.ammocount < 15)) ||
+                      (!pilot.cheatedThisFloor || (gamestate.ammocount < 15 && !BossGone()))) ||
                      weak;
     if (wantCheat && now > pilot.lastCheat + 3000 && frame > 35) { // once the view has faded in
         pilot.cheatedThisFloor = true;
@@ -791,12 +807,13 @@ void PlayFrame(uint32_t now) {
             Log("no way to %s on floor %d", goal.name, gamestate.floornum);
         if (frame % 3500 == 0 && !orders.screenFolder.empty())
             NoteMap();
-        if (frame > 70 * 60)
+        if (++pilot.noWayFrames > 70 * 60)
             GiveUp("no way");
         intent.turn = 20; // look round: what blocks may move
         Apply(now, intent);
         return;
     }
+    pilot.noWayFrames = 0;
     if (way.size() == 1 && orders.cheatAtSwitch(gamestate.floornum) && !pilot.cheatedAtSwitch &&
         BesideSwitch(way.front(), CurrentAim() == Aim::SecretExit)) {
         pilot.cheatedAtSwitch = true;
@@ -831,6 +848,33 @@ void PlayFrame(uint32_t now) {
 }
 
 // ---- The screens ---------------------------------------------------------------------------
+
+// What is in the screen buffer: a print of its pixels, whether it is one colour, and whether it is
+// a page of an article (mostly the pages' background colour).
+struct Picture {
+    uint64_t print = 0;
+    bool blank = true;
+    bool article = false;
+};
+
+Picture LookAtScreen() {
+    constexpr uint8_t ARTICLE_BACKGROUND = 17;
+    Picture picture;
+    picture.print = 1469598103934665603u;
+    const auto* pixels = static_cast<const uint8_t*>(screenBuffer->pixels);
+    uint8_t first = pixels[0];
+    int background = 0, count = 0;
+    for (int y = 0; y < screenBuffer->h; y += 2)
+        for (int x = 0; x < screenBuffer->w; x += 2) {
+            uint8_t p = pixels[y * screenBuffer->pitch + x];
+            picture.print = (picture.print ^ p) * 1099511628211u;
+            picture.blank = picture.blank && p == first;
+            background += p == ARTICLE_BACKGROUND;
+            ++count;
+        }
+    picture.article = isFirstEdition && background * 2 > count;
+    return picture;
+}
 
 int EmptyScoreRow() {
     for (int row = 0; row < MAXSCORES; ++row)
@@ -924,24 +968,23 @@ void Screens(uint32_t now) {
             Shot("name-typed");
             pilot.nextScreenKey = now + 2 * SCREEN_KEY_MS;
         }
-        if (pilot.typedName) {
-            if (!pilot.loggedScores) {
-                Shot("high-scores-named");
-                pilot.loggedScores = true;
-                for (int r = 0; r < MAXSCORES; ++r)
-                    Log("score %d %s %d", r, Scores[r].playername.data(), Scores[r].finalscore);
-            }
-            return;
-        }
-        // The victory screen, the ending's pages or pictures: one key each. Escape leaves an
-        // article, which looks for keys as it goes; the screens that wait for a key do not look
-        // back until one comes, so a key that nothing else minds is pressed a little later too.
-        // After a game lost there is only that key, for Escape would reach the name's line.
+        if (pilot.typedName)
+            return; // the table is read once the game is over and the name is in
+        // The victory screen and the ending's pictures wait for a key and look at nothing else
+        // until one comes: a key that no other screen minds (the name's line passes over it) is
+        // scripted ahead. The closing article looks for keys as it goes and is left with Escape,
+        // pressed only while its page shows, for Escape would empty the name's line.
         if (playstate == PS_WON) {
-            ++pilot.wonScreens;
-            Log("won screen %d score=%d", pilot.wonScreens, gamestate.curscore);
-            Shot("won");
-            Tap(now, SDLK_ESCAPE);
+            Picture picture = LookAtScreen();
+            if (picture.print != pilot.lastPicture && !picture.blank) {
+                pilot.lastPicture = picture.print;
+                ++pilot.wonScreens;
+                Log("won screen %d score=%d%s", pilot.wonScreens, gamestate.curscore,
+                    picture.article ? " article" : "");
+                Shot("won");
+            }
+            if (picture.article)
+                Tap(now, SDLK_ESCAPE);
         }
         for (pilot.nudgedUntil = std::max(pilot.nudgedUntil, now); pilot.nudgedUntil < now + 5000;)
             Tap(pilot.nudgedUntil += SCREEN_KEY_MS, SDLK_KP5);
