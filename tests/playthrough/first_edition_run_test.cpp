@@ -51,7 +51,13 @@ TEST(FirstEditionRun, WinsTheFirstEpisodeAndEntersTheHighScores) {
                                         "tally floor=3 completed", "tally floor=4 completed",
                                         "tally floor=5 completed", "tally floor=6 completed",
                                         "tally floor=7 completed"}));
-    EXPECT_GE(LinesStartingWith(log, "won screen").size(), 2u) << "the victory screen, the article";
+    // What the player saw: each tally on the border colour's ground, then the victory screen and
+    // a page of the closing article.
+    for (const auto& line : LinesStartingWith(log, "tally "))
+        EXPECT_NE(line.find(" screen=127"), std::string::npos) << line;
+    auto won = LinesStartingWith(log, "won screen");
+    ASSERT_GE(won.size(), 2u);
+    EXPECT_NE(won.back().find(" article"), std::string::npos);
     ASSERT_EQ(LinesStartingWith(log, "highscore entry").size(), 1u);
     EXPECT_EQ(LinesStartingWith(log, "main menu").size(), 1u);
     bool named = false;

@@ -40,7 +40,9 @@ TEST(SecondEditionRun, TakesTheGoalItemAndKillsTheAngel) {
     EXPECT_EQ(LinesStartingWith(log, "died").size(), 0u);
     EXPECT_EQ(LinesStartingWith(log, "tally ").size(), 17u)
         << "maps 0 to 16; the goal item skips it";
-    EXPECT_GE(LinesStartingWith(log, "won screen").size(), 2u);
+    // The victory screen, then the ending: its first picture, the captioned one, six more and
+    // the last, each a picture of its own on the screen.
+    EXPECT_GE(LinesStartingWith(log, "won screen").size(), 10u);
     EXPECT_EQ(LinesStartingWith(log, "main menu").size(), 1u);
 }
 

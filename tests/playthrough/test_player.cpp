@@ -1,5 +1,6 @@
 #include "playthrough/test_player.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdarg>
@@ -381,6 +382,7 @@ struct Pilot {
     uint32_t lastCheat = 0;
     int floorFrames = 0;
     bool godModeOn = false;
+    uint32_t lastGodModeChord = 0;
     bool cheatedThisFloor = false;
     bool cheatedAtSwitch = false;
     bool savedOrQuitting = false;
@@ -408,6 +410,7 @@ struct Pilot {
     bool typedName = false;
     uint32_t shotNameAt = 0;
     bool loggedTally = false;
+    bool tallySeen = false;
     bool loggedScores = false;
     bool sawEnd = false;
 };
@@ -630,6 +633,7 @@ void StartOfFloor(uint32_t now) {
     pilot.ignoredUntil.fill(0);
     pilot.target = nullptr;
     pilot.loggedTally = false;
+    pilot.tallySeen = false;
     Log("floor %d episode %d lives=%d score=%d health=%d", gamestate.floornum, gamestate.episodenum,
         gamestate.livesleft, gamestate.curscore, gamestate.healthpct);
     Note("kills=%d treasure=%d secrets=%d", gamestate.killsmax, gamestate.treasuremax,
@@ -734,11 +738,16 @@ void PlayFrame(uint32_t now) {
     }
 
     // The chords: god mode once, the cheat at a floor's start and when short of health or ammo.
-    if (isSecondEdition && orders.godMode && !pilot.godModeOn) {
+    // God mode, once the view has faded in (no chord acts before); until the game says it is on.
+    if (isSecondEdition && orders.godMode && godmode && !pilot.godModeOn) {
         pilot.godModeOn = true;
+        Log("god mode");
+    }
+    if (isSecondEdition && orders.godMode && !godmode && frame > 35 &&
+        now > pilot.lastGodModeChord + 3000) {
+        pilot.lastGodModeChord = now;
         Chord(now, GOD_MODE_CHORD);
         pilot.busyUntil = now + 700;
-        Log("god mode");
         return;
     }
     bool weak = gamestate.healthpct < 30 && CurrentAim() != Aim::Death &&
@@ -855,6 +864,7 @@ struct Picture {
     uint64_t print = 0;
     bool blank = true;
     bool article = false;
+    int ground = 0; // the colour of most of the picture
 };
 
 Picture LookAtScreen() {
@@ -873,6 +883,12 @@ Picture LookAtScreen() {
             ++count;
         }
     picture.article = isFirstEdition && background * 2 > count;
+    std::array<int, 256> colours{};
+    for (int y = 0; y < screenBuffer->h; y += 2)
+        for (int x = 0; x < screenBuffer->w; x += 2)
+            ++colours[pixels[y * screenBuffer->pitch + x]];
+    picture.ground =
+        static_cast<int>(std::max_element(colours.begin(), colours.end()) - colours.begin());
     return picture;
 }
 
@@ -990,15 +1006,19 @@ void Screens(uint32_t now) {
             Tap(pilot.nudgedUntil += SCREEN_KEY_MS, SDLK_KP5);
         return;
     }
+    // The tally: looked at once it has counted up for a while.
     if ((playstate == PS_COMPLETED || playstate == PS_SECRET) && !ingame && !pilot.loggedTally) {
         pilot.loggedTally = true;
-        Log("tally floor=%d %s score=%d", gamestate.floornum,
-            playstate == PS_SECRET ? "secret" : "completed", gamestate.curscore);
-        pilot.nextScreenKey = now + 2 * SCREEN_KEY_MS; // let it count up first
+        pilot.nextScreenKey = now + 2 * SCREEN_KEY_MS;
         return;
     }
-    if (!ingame && pilot.loggedTally)
+    if (!ingame && pilot.loggedTally && !pilot.tallySeen) {
+        pilot.tallySeen = true;
+        Picture picture = LookAtScreen();
+        Log("tally floor=%d %s score=%d screen=%d", gamestate.floornum,
+            playstate == PS_SECRET ? "secret" : "completed", gamestate.curscore, picture.ground);
         Shot("tally");
+    }
     if (!ingame)
         Tap(now, SDLK_RETURN); // the tally
 }
