@@ -41,6 +41,7 @@
 #include "support/scripted_events.h"
 #include "support/virtual_clock.h"
 #include "world/actors/actor.h"
+#include "world/level/grids.h"
 #include "world/play_state.h"
 #include "world/player/game_state.h"
 
@@ -354,6 +355,34 @@ bool InPlay() {
            grsegs[PIC_FIRSTPANEL].empty();
 }
 
+// Whether some cell of the floor holds `tile`, or the plane-0 `word`.
+bool FloorHasTile(uint8_t tile) {
+    for (int x = 0; x < MAPSIZE; ++x)
+        for (int y = 0; y < MAPSIZE; ++y)
+            if (tilemap.At(x, y) == tile)
+                return true;
+    return false;
+}
+
+bool FloorHasWord(uint16_t word) {
+    for (int x = 0; x < MAPSIZE; ++x)
+        for (int y = 0; y < MAPSIZE; ++y)
+            if (MapWord(0, x, y) == word)
+                return true;
+    return false;
+}
+
+// The floor ends as its elevator would end it, when it has one: by the secret exit now and then,
+// when it has that too (the floor of area 0 in front of a switch).
+void EndTheFloor() {
+    if (!FloorHasTile(TM_ELEVATOR))
+        return;
+    bool secret = Between(0, 4) == 0 && FloorHasWord(MAP0_AREA);
+    playstate = secret ? PS_SECRET : PS_COMPLETED;
+    me->log->floorsEnded++;
+    Note("floor ended %d", playstate);
+}
+
 // A shot from one of the floor's enemies, as its attack would land at the start of this frame;
 // random keys alone seldom lead the player to a fight.
 void HitFromAnEnemy() {
@@ -404,9 +433,7 @@ void Watch(uint32_t) {
     if (Between(0, 5) == 0)
         virtual_clock::Advance(Between(1, 160));
     if (Between(0, 70 * 60) == 0) {
-        playstate = Between(0, 4) == 0 ? PS_SECRET : PS_COMPLETED;
-        log.floorsEnded++;
-        Note("floor ended %d", playstate);
+        EndTheFloor();
     } else if (Between(0, 70 * 8) == 0) {
         HitFromAnEnemy();
     }
