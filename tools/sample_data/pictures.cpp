@@ -261,11 +261,18 @@ void Banner(Canvas& c, const std::string& text, int style) {
            C(gold), scale, BLACK);
 }
 
-void Plaque(Canvas& c, const std::string& text) {
+// A panel with its label; style 1 is the victory screen's code box, whose code the game prints a
+// pixel in from the left and eight down, so the label stands at the right beside a dark field.
+void Plaque(Canvas& c, const std::string& text, int style) {
     c.Panel(0, 0, c.width, c.height, {60, 60, 80}, 1);
     std::string t = text;
     while (!t.empty() && Canvas::TextWidth(t) > c.width - 4)
         t.pop_back();
+    if (style == 1) {
+        c.Fill(1, 6, 36, 12, C({16, 16, 24}));
+        c.Text(c.width - Canvas::TextWidth(t) - 4, (c.height - 7) / 2, t, C({230, 230, 230}));
+        return;
+    }
     c.Text((c.width - Canvas::TextWidth(t)) / 2, (c.height - 7) / 2, t, C({230, 230, 230}));
 }
 
@@ -532,7 +539,7 @@ Canvas PaintPicture(const PictureRole& role, bool firstEdition) {
         c.Fill(0, 0, c.width, c.height, C(gold));
         break;
     case Art::plaque:
-        Plaque(c, role.text);
+        Plaque(c, role.text, role.param);
         break;
     }
     return c;
