@@ -160,6 +160,18 @@ TEST(Frame, HandsItemsWithinReachToThePickUpEvenOnThePlayersTile) {
     EXPECT_EQ(spotvis[1][1], 1);
 }
 
+TEST(Frame, AFullListOfSpritesStillFlagsTheActorsSeenBeyondIt) {
+    FrameWorld world;
+    world.Load(Hall());
+    world.PlacePlayer(1.5, 1.5, 0);
+    for (int i = 0; i < 260; ++i) // statics come first in the list, and fill it
+        world.AddStatic(5, 1, 5, 0);
+    objstruct* seen = world.AddActor(6.5, 1.5, &standing);
+    ThreeDRefresh();
+    EXPECT_EQ(seen->awake, 1);
+    EXPECT_TRUE(seen->flagset & OF_ONSCREEN);
+}
+
 TEST(Frame, DissolvesInOnceAndTheDissolveIsNoGameTime) {
     FrameWorld world(320, 200, 21);
     world.Load(Hall());
