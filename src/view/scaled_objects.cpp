@@ -1,7 +1,7 @@
 #include "view/scaled_objects.h"
 
 #include <array>
-#include <vector>
+#include <span>
 
 #include "base/build_settings.h"
 #include "base/tic_clock.h"
@@ -16,7 +16,22 @@
 
 namespace {
 
-constexpr int MAXVISABLE = 249;
+constexpr size_t MAXVISABLE = 249;
+
+// The sprites to draw this frame; those found once it is full are dropped.
+class VisList {
+public:
+    bool Full() const { return count_ == MAXVISABLE; }
+    void Add(const VisSprite& sprite) {
+        if (!Full())
+            entries_[count_++] = sprite;
+    }
+    std::span<VisSprite> Sprites() { return {entries_.data(), count_}; }
+
+private:
+    std::array<VisSprite, MAXVISABLE> entries_;
+    size_t count_ = 0;
+};
 constexpr fixed STATICPULLBACK = 0x2000, ACTORPULLBACK = 0x4000;
 
 // The first sprite of each weapon's frames: knife, side arm, automatic gun, rapid gun.
@@ -41,8 +56,7 @@ bool ActorSeen(const objstruct& ob) {
     return false;
 }
 
-void CollectStatics(const SpriteView& v, std::vector<VisSprite>& list,
-                    void (*pickup)(statstruct*)) {
+void CollectStatics(const SpriteView& v, VisList& list, void (*pickup)(statstruct*)) {
     for (statstruct* s = statobjlist.data(); s != laststatobj; ++s) {
         if (s->sprite == -1 || !*s->spotptr)
             continue;
@@ -53,12 +67,12 @@ void CollectStatics(const SpriteView& v, std::vector<VisSprite>& list,
             if (s->sprite == -1)
                 continue; // picked up
         }
-        if (p.projheight && list.size() < MAXVISABLE)
-            list.push_back({p.projx, p.projheight, s->sprite});
+        if (p.projheight)
+            list.Add({p.projx, p.projheight, s->sprite});
     }
 }
 
-void CollectActors(const SpriteView& v, std::vector<VisSprite>& list) {
+void CollectActors(const SpriteView& v, VisList& list) {
     for (objstruct* ob = player->nextobj; ob; ob = ob->nextobj) {
         int sprite = ob->curstate->sprite;
         if (sprite == 0)
@@ -83,21 +97,19 @@ void CollectActors(const SpriteView& v, std::vector<VisSprite>& list) {
             sprite = ob->aux1;
         if (ob->curstate->viewmode != VM_SINGLE)
             sprite += CalcRotate(*ob, viewangle, centerx);
-        if (list.size() < MAXVISABLE)
-            list.push_back({p.projx, p.projheight, sprite});
-        ob->flagset |= OF_ONSCREEN;
+        list.Add({p.projx, p.projheight, sprite});
+        ob->flagset |= OF_ONSCREEN; // also when the list is full
     }
 }
 
 } // namespace
 
 void DrawScaleds(const ViewLayers& layers, void (*pickup)(statstruct*)) {
-    static std::vector<VisSprite> list;
-    list.clear();
+    VisList list;
     const SpriteView v = ViewOf();
     CollectStatics(v, list, pickup);
     CollectActors(v, list);
-    DrawSpriteLayer(layers, list);
+    DrawSpriteLayer(layers, list.Sprites());
 }
 
 void DrawPlayerWeapon(const ViewLayers& layers) {
