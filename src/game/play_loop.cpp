@@ -175,8 +175,6 @@ void ShowIdleFace() {
     }
 }
 
-} // namespace
-
 void CheckKeys() {
     if (screenfaded || demoplayback)
         return;
@@ -210,6 +208,8 @@ void CheckKeys() {
     if (IsPanelKey(scan) || buttonstate[CB_MENU])
         OpenControlPanel(scan);
 }
+
+} // namespace
 
 void PlayLoop() {
     playstate = PS_PLAYING;

@@ -49,6 +49,13 @@ bool Hidden() {
     return viewsize == FULLSCREENVIEW && ingame;
 }
 
+// A latched picture at status-bar position (x in 8-pixel cells, y in lines from the bar's top).
+void StatusDrawPic(unsigned x, unsigned y, unsigned picnum) {
+    int offset = static_cast<int>((screenWidth - scaleFactor * 320) >> 4);
+    LatchDrawPicScaledCoord(static_cast<unsigned>(offset) + x * scaleFactor,
+                            screenHeight - (40 - y) * scaleFactor, static_cast<int>(picnum));
+}
+
 // A right-aligned number in digit cells; one with more digits than cells loses its leading ones.
 void LatchNumber(unsigned x, unsigned y, unsigned width, int32_t number) {
     char text[16];
@@ -66,12 +73,6 @@ void DrawNumberField(const Field& field, int32_t number) {
 }
 
 } // namespace
-
-void StatusDrawPic(unsigned x, unsigned y, unsigned picnum) {
-    int offset = static_cast<int>((screenWidth - scaleFactor * 320) >> 4);
-    LatchDrawPicScaledCoord(static_cast<unsigned>(offset) + x * scaleFactor,
-                            screenHeight - (40 - y) * scaleFactor, static_cast<int>(picnum));
-}
 
 void StatusDrawFace(unsigned picnum) {
     StatusDrawPic(FACEX, FACEY, picnum);

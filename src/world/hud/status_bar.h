@@ -9,8 +9,7 @@
 extern int32_t facecount; // tics gathered toward the next idle face change
 extern int32_t facetimes; // face updates left of the grin during demo playback
 
-// A latched picture at status-bar position (x in 8-pixel cells, y in lines from the bar's top).
-void StatusDrawPic(unsigned x, unsigned y, unsigned picnum);
+// A latched picture in the face's place on the status bar.
 void StatusDrawFace(unsigned picnum);
 
 // Each draws nothing while the view covers the whole screen during play.

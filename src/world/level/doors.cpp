@@ -101,6 +101,56 @@ void MarkJamb(int x, int y) {
         tilemap[x][y] |= TM_JAMBBIT;
 }
 
+void DoorOpen(int door) {
+    doorobjstruct& d = doorobjlist[door];
+    d.opentics = static_cast<int16_t>(d.opentics + tics);
+    if (d.opentics >= OPENTICS)
+        CloseDoor(door); // a refused close is tried again next frame
+}
+
+void DoorOpening(int door) {
+    doorobjstruct& d = doorobjlist[door];
+    if (doorposition[door] == 0) {
+        DoorAreas areas = AreasOf(d);
+        if (areas.counts) {
+            ChangeConnection(areas, +1);
+            if (areabyplayer[areas.a1])
+                PlaySoundLocGlobal(SND_DOOROPEN, CentreOf(d.cellx), CentreOf(d.celly));
+        }
+    }
+
+    uint32_t position = doorposition[door] + tics * DOORSPEED;
+    if (position >= DOOROPEN) {
+        position = DOOROPEN;
+        d.opentics = 0;
+        d.motion = DM_OPEN;
+        actorat[d.cellx][d.celly] = actorcell{};
+    }
+    doorposition[door] = static_cast<uint16_t>(position);
+}
+
+void DoorClosing(int door) {
+    doorobjstruct& d = doorobjlist[door];
+    if (!actorat[d.cellx][d.celly].Is(static_cast<uint8_t>(AT_DOORBIT | door)) ||
+        PlayerIsIn(d.cellx, d.celly)) {
+        OpenDoor(door);
+        return;
+    }
+
+    int32_t position =
+        static_cast<int32_t>(doorposition[door]) - static_cast<int32_t>(tics) * DOORSPEED;
+    if (position > 0) {
+        doorposition[door] = static_cast<uint16_t>(position);
+        return;
+    }
+
+    d.motion = DM_SHUT;
+    DoorAreas areas = AreasOf(d);
+    if (areas.counts)
+        ChangeConnection(areas, -1);
+    doorposition[door] = 0;
+}
+
 } // namespace
 
 void InitDoorList() {
@@ -197,56 +247,6 @@ void MoveDoors() {
             break;
         }
     }
-}
-
-void DoorOpen(int door) {
-    doorobjstruct& d = doorobjlist[door];
-    d.opentics = static_cast<int16_t>(d.opentics + tics);
-    if (d.opentics >= OPENTICS)
-        CloseDoor(door); // a refused close is tried again next frame
-}
-
-void DoorOpening(int door) {
-    doorobjstruct& d = doorobjlist[door];
-    if (doorposition[door] == 0) {
-        DoorAreas areas = AreasOf(d);
-        if (areas.counts) {
-            ChangeConnection(areas, +1);
-            if (areabyplayer[areas.a1])
-                PlaySoundLocGlobal(SND_DOOROPEN, CentreOf(d.cellx), CentreOf(d.celly));
-        }
-    }
-
-    uint32_t position = doorposition[door] + tics * DOORSPEED;
-    if (position >= DOOROPEN) {
-        position = DOOROPEN;
-        d.opentics = 0;
-        d.motion = DM_OPEN;
-        actorat[d.cellx][d.celly] = actorcell{};
-    }
-    doorposition[door] = static_cast<uint16_t>(position);
-}
-
-void DoorClosing(int door) {
-    doorobjstruct& d = doorobjlist[door];
-    if (!actorat[d.cellx][d.celly].Is(static_cast<uint8_t>(AT_DOORBIT | door)) ||
-        PlayerIsIn(d.cellx, d.celly)) {
-        OpenDoor(door);
-        return;
-    }
-
-    int32_t position =
-        static_cast<int32_t>(doorposition[door]) - static_cast<int32_t>(tics) * DOORSPEED;
-    if (position > 0) {
-        doorposition[door] = static_cast<uint16_t>(position);
-        return;
-    }
-
-    d.motion = DM_SHUT;
-    DoorAreas areas = AreasOf(d);
-    if (areas.counts)
-        ChangeConnection(areas, -1);
-    doorposition[door] = 0;
 }
 
 void InitAreas() {

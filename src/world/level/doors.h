@@ -55,9 +55,6 @@ void OpenDoor(int door);
 void CloseDoor(int door);
 void OperateDoor(int door);
 void MoveDoors();
-void DoorOpen(int door);
-void DoorOpening(int door);
-void DoorClosing(int door);
 
 void InitAreas();
 void ConnectAreas();

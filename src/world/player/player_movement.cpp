@@ -73,6 +73,72 @@ bool WallBlocks(int x, int y) {
     return true;
 }
 
+bool TryMove(objstruct* ob) {
+    int xl = (ob->posx - PLAYERSIZE) >> TILESHIFT;
+    int xh = (ob->posx + PLAYERSIZE) >> TILESHIFT;
+    int yl = (ob->posy - PLAYERSIZE) >> TILESHIFT;
+    int yh = (ob->posy + PLAYERSIZE) >> TILESHIFT;
+
+    for (int y = yl; y <= yh; ++y)
+        for (int x = xl; x <= xh; ++x)
+            if (WallBlocks(x, y))
+                return false;
+
+    if (yl > 0)
+        --yl;
+    if (yh < MAPSIZE - 1)
+        ++yh;
+    if (xl > 0)
+        --xl;
+    if (xh < MAPSIZE - 1)
+        ++xh;
+
+    for (int y = yl; y <= yh; ++y) {
+        for (int x = xl; x <= xh; ++x) {
+            actorcell cell = actorat.At(x, y);
+            if (!cell.HasActor())
+                continue;
+            const objstruct* other = cell.Actor();
+            if (other != player && (other->flagset & OF_TARGETABLE) &&
+                std::abs(ob->posx - other->posx) <= MINACTORDIST &&
+                std::abs(ob->posy - other->posy) <= MINACTORDIST)
+                return false;
+        }
+    }
+    return true;
+}
+
+void ClipMove(objstruct* ob, int32_t xmove, int32_t ymove) {
+    fixed basex = ob->posx, basey = ob->posy;
+
+    ob->posx = basex + xmove;
+    ob->posy = basey + ymove;
+    if (TryMove(ob))
+        return;
+
+    if (!SD_SoundPlaying())
+        SD_PlaySound(SND_WALLBUMP);
+
+    ob->posx = basex + xmove;
+    ob->posy = basey;
+    if (TryMove(ob))
+        return;
+
+    ob->posx = basex;
+    ob->posy = basey + ymove;
+    if (TryMove(ob))
+        return;
+
+    ob->posx = basex;
+    ob->posy = basey;
+}
+
+void VictoryTile() {
+    if constexpr (isFirstEdition)
+        SpawnBraskVictory();
+    gamestate.inending = true;
+}
+
 } // namespace
 
 void SpawnPlayer(int tilex, int tiley, int dir) {
@@ -143,72 +209,6 @@ void Thrust(int angle, int32_t speed) {
 
     if (MapWord(1, player->cellx, player->celly) == MAP1_EXIT)
         VictoryTile();
-}
-
-void ClipMove(objstruct* ob, int32_t xmove, int32_t ymove) {
-    fixed basex = ob->posx, basey = ob->posy;
-
-    ob->posx = basex + xmove;
-    ob->posy = basey + ymove;
-    if (TryMove(ob))
-        return;
-
-    if (!SD_SoundPlaying())
-        SD_PlaySound(SND_WALLBUMP);
-
-    ob->posx = basex + xmove;
-    ob->posy = basey;
-    if (TryMove(ob))
-        return;
-
-    ob->posx = basex;
-    ob->posy = basey + ymove;
-    if (TryMove(ob))
-        return;
-
-    ob->posx = basex;
-    ob->posy = basey;
-}
-
-bool TryMove(objstruct* ob) {
-    int xl = (ob->posx - PLAYERSIZE) >> TILESHIFT;
-    int xh = (ob->posx + PLAYERSIZE) >> TILESHIFT;
-    int yl = (ob->posy - PLAYERSIZE) >> TILESHIFT;
-    int yh = (ob->posy + PLAYERSIZE) >> TILESHIFT;
-
-    for (int y = yl; y <= yh; ++y)
-        for (int x = xl; x <= xh; ++x)
-            if (WallBlocks(x, y))
-                return false;
-
-    if (yl > 0)
-        --yl;
-    if (yh < MAPSIZE - 1)
-        ++yh;
-    if (xl > 0)
-        --xl;
-    if (xh < MAPSIZE - 1)
-        ++xh;
-
-    for (int y = yl; y <= yh; ++y) {
-        for (int x = xl; x <= xh; ++x) {
-            actorcell cell = actorat.At(x, y);
-            if (!cell.HasActor())
-                continue;
-            const objstruct* other = cell.Actor();
-            if (other != player && (other->flagset & OF_TARGETABLE) &&
-                std::abs(ob->posx - other->posx) <= MINACTORDIST &&
-                std::abs(ob->posy - other->posy) <= MINACTORDIST)
-                return false;
-        }
-    }
-    return true;
-}
-
-void VictoryTile() {
-    if constexpr (isFirstEdition)
-        SpawnBraskVictory();
-    gamestate.inending = true;
 }
 
 void VictorySpin() {

@@ -21,7 +21,4 @@ extern int32_t funnyticount; // tics since the player last moved (second edition
 void SpawnPlayer(int tilex, int tiley, int dir);
 void ControlMovement(objstruct* ob);
 void Thrust(int angle, int32_t speed);
-void ClipMove(objstruct* ob, int32_t xmove, int32_t ymove);
-bool TryMove(objstruct* ob);
-void VictoryTile();
 void VictorySpin();

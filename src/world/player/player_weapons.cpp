@@ -108,6 +108,14 @@ void Fire(objstruct* ob) {
     DrawAmmo();
 }
 
+void Cmd_Fire() {
+    buttonheld[CB_FIRE] = 1;
+    gamestate.attackstep = 0;
+    player->curstate = &s_attack;
+    gamestate.attacktics = attackinfo[gamestate.curweapon][0].steptics;
+    gamestate.weaponpose = attackinfo[gamestate.curweapon][0].stepframe;
+}
+
 } // namespace
 
 void T_Player(objstruct* ob) {
@@ -125,14 +133,6 @@ void T_Player(objstruct* ob) {
     if (gamestate.inending)
         return;
     NoteWhereThePlayerIs(ob);
-}
-
-void Cmd_Fire() {
-    buttonheld[CB_FIRE] = 1;
-    gamestate.attackstep = 0;
-    player->curstate = &s_attack;
-    gamestate.attacktics = attackinfo[gamestate.curweapon][0].steptics;
-    gamestate.weaponpose = attackinfo[gamestate.curweapon][0].stepframe;
 }
 
 void T_Attack(objstruct* ob) {

@@ -7,7 +7,6 @@ struct objstruct;
 void T_Player(objstruct* ob);
 void T_Attack(objstruct* ob);
 
-void Cmd_Fire();
 void Cmd_Use();
 void CheckWeaponChange();
 void GunAttack(objstruct* ob);
