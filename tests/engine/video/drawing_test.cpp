@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/video_tests.h"
+#include "support/quit_message.h"
 #include "support/test_screen.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST(Drawing, LatchCopyIsTheSameAtScaleOneOnEveryDepth) {
 
 TEST(Drawing, MungePicRefusesAWidthThatIsNotAMultipleOfFour) {
     uint8_t picture[6] = {};
-    EXPECT_EXIT(ShowingOutput([&] { VL_MungePic(picture, 6, 1); }), testing::ExitedWithCode(1),
+    EXPECT_EXIT((ShowQuitMessage(), VL_MungePic(picture, 6, 1)), testing::ExitedWithCode(1),
                 "VL_MungePic: Not divisable by 4!");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/video/drawing.h"
 #include "engine/video/video_mode.h"
 #include "engine/video/video_tests.h"
+#include "support/quit_message.h"
 #include "support/test_screen.h"
 #include "support/virtual_clock.h"
 
@@ -93,7 +94,7 @@ TEST_F(Palettes, ConvertsSixBitLevelsAndRefusesAShortSource) {
     EXPECT_EQ(Rgb(colours[1]), 0xFF0400u);
     EXPECT_EQ(colours[1].unused, 7);
     VL_ConvertPalette(levels, colours, 0);
-    EXPECT_EXIT(ShowingOutput([&] { VL_ConvertPalette(std::span(levels).first(5), colours, 2); }),
+    EXPECT_EXIT((ShowQuitMessage(), VL_ConvertPalette(std::span(levels).first(5), colours, 2)),
                 testing::ExitedWithCode(1), "palette");
 }
 

@@ -1,4 +1,5 @@
-// What the video tests share: the screens they run on, and a way to read Quit's message.
+// What the video tests share: the screens they run on, and a way to listen to the delays of a fade
+// or a dissolve.
 //
 // The screens every drawing test runs on: each depth, at the default size and at a size whose rows
 // are padded (pitch wider than the width) and whose scale factor is 3.
@@ -8,7 +9,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "support/virtual_clock.h"
 
@@ -32,12 +32,6 @@ inline const ScreenSize screenSizes[] = {
 inline std::string ScreenSizeName(const testing::TestParamInfo<ScreenSize>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "x" +
            std::to_string(info.param.bits);
-}
-
-// Quit prints on standard output; a death test reads standard error.
-template <class F> void ShowingOutput(F f) {
-    dup2(2, 1);
-    f();
 }
 
 // Calls `onDelay` at every delay of the main thread while it lives (a fade sleeps before each
