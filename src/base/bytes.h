@@ -4,8 +4,10 @@
 // A record's fields are listed once, in a function template that takes either a reader or a
 // writer, so that reading and writing cannot drift apart:
 //
-//     template <class IO> void Fields(IO& io, ConfigRecord& r) { io(r.viewsize);
-//     io(r.mouseadjustment); }
+//     template <class IO> void Fields(IO& io, ConfigRecord& r) {
+//         io(r.viewsize);
+//         io(r.mouseadjustment);
+//     }
 #pragma once
 
 #include <cstddef>
