@@ -12,6 +12,7 @@ int32_t extravbls = 0;
 int32_t param_joystickindex = 0;
 int32_t param_joystickhat = -1;
 int32_t param_samplerate = DEFAULT_SAMPLERATE;
+// Derived from the rate as the command line derives it for --samplerate: 2048 at the default.
 int32_t param_audiobuffer = 2048 / (DEFAULT_SAMPLERATE / DEFAULT_SAMPLERATE);
 int32_t param_mission = 1;
 bool param_ignorenumchunks = false;
