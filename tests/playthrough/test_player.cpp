@@ -750,8 +750,10 @@ void PlayFrame(uint32_t now) {
         pilot.busyUntil = now + 700;
         return;
     }
+    // No cheat once the boss is dead: it would take away the points that are left to win, while a
+    // death only sets the floor up again.
     bool weak = gamestate.healthpct < 30 && CurrentAim() != Aim::Death &&
-                orders.mayCheat(gamestate.floornum) && !(BossGone() && gamestate.healthpct > 15);
+                orders.mayCheat(gamestate.floornum) && !BossGone();
     bool wantCheat = (orders.cheatAtStart(gamestate.floornum) &&
                       (!pilot.cheatedThisFloor || (gamestate.ammocount < 15 && !BossGone()))) ||
                      weak;
