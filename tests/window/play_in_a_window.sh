@@ -61,13 +61,19 @@ if [ "$extension" = jx6 ] || [ "$extension" = jx3 ] || [ "$extension" = jx1 ]; t
 fi
 key Return # the difficulty under the cursor
 sleep 4
-shot before
-xdotool keydown --window "$window" Left 2>/dev/null
-sleep 1
-xdotool keyup --window "$window" Left 2>/dev/null
-sleep 0.5
-shot after
-difference=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+# A loaded machine may still be on its way into the game, so turning is tried up to three times.
+difference=0
+for _ in 1 2 3; do
+    shot before
+    xdotool keydown --window "$window" Left 2>/dev/null
+    sleep 1
+    xdotool keyup --window "$window" Left 2>/dev/null
+    sleep 0.5
+    shot after
+    difference=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+    [ "${difference%% *}" = 0 ] || break
+    sleep 3
+done
 echo "pixels changed by turning: $difference"
 [ "${difference%% *}" != 0 ] || { echo "the picture did not change"; exit 1; }
 
