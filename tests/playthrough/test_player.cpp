@@ -1061,6 +1061,9 @@ void Play(const Orders& given) {
         orders.screenFolder = folder;
     if (!orders.screenFolder.empty())
         std::filesystem::create_directories(orders.screenFolder);
+    // Without a sound device no wait for an effect to end depends on the audio thread's real time,
+    // so a run takes the same course however busy the machine is.
+    setenv("SDL_AUDIODRIVER", "none", 1);
     virtual_clock::Set(1000);
     Log("start");
     scriptListener = virtual_clock::SetDelayListener(OnDelay);
