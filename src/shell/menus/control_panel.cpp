@@ -136,7 +136,7 @@ void FullLoadSaveScreen(int (*screen)(int), int title) {
     backcolor = 15;
     IN_ClearKeysDown();
     VL_FadeOut(0, 255, 0, 0, 0, 30);
-    if (viewsize != 21)
+    if (viewsize != FULLSCREENVIEW)
         DrawPlayScreen();
     if (!startgame && !loadedgame)
         ContinueMusic(lastgamemusicoffset);

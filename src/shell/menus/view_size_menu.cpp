@@ -21,8 +21,7 @@
 namespace {
 
 constexpr int SMALLEST_VIEW = 4;
-constexpr int FULL_SCREEN_VIEW = 21; // no status bar
-constexpr int BOTTOM_BAND = 40;      // where the status bar goes, and the instructions
+constexpr int BOTTOM_BAND = 40; // where the status bar goes, and the instructions
 constexpr int REPEAT_TICS = 10;
 
 // The screen's height in the 320-wide space of the menus: 200, or 240 on a 4:3 screen.
@@ -40,7 +39,7 @@ void Tick() {
 
 void DrawChangeView(int size) {
     int height = ScreenHeightInMenuSpace();
-    if (size != FULL_SCREEN_VIEW)
+    if (size != FULLSCREENVIEW)
         VWB_Bar(0, height - BOTTOM_BAND, 320, BOTTOM_BAND, bordercol);
     ShowViewSize(size);
 
@@ -72,8 +71,8 @@ int CP_ChangeView(int) {
         switch (ci.ctrldir) {
         case CDIR_NORTH:
         case CDIR_EAST:
-            size = std::min(size + 1, FULL_SCREEN_VIEW);
-            if (size == FULL_SCREEN_VIEW)
+            size = std::min(size + 1, FULLSCREENVIEW);
+            if (size == FULLSCREENVIEW)
                 DrawChangeView(size);
             else
                 ShowViewSize(size);
@@ -83,7 +82,7 @@ int CP_ChangeView(int) {
         case CDIR_WEST:
             size = std::max(size - 1, SMALLEST_VIEW);
             // Coming back from the full screen brings the bottom band and the instructions back.
-            if (size >= FULL_SCREEN_VIEW - 2)
+            if (size >= FULLSCREENVIEW - 2)
                 DrawChangeView(size);
             else
                 ShowViewSize(size);

@@ -21,7 +21,6 @@ constexpr uint16_t CONFIG_MAGIC = 0xFEFA;
 constexpr int32_t DEFAULT_VIEWSIZE = 19;
 constexpr int32_t DEFAULT_MOUSEADJUSTMENT = 5;
 constexpr int32_t MIN_VIEWSIZE = 4;
-constexpr int32_t MAX_VIEWSIZE = 21;
 constexpr int32_t MAX_MOUSEADJUSTMENT = 9;
 
 // The settings as stored, in the order of the file.
@@ -165,7 +164,7 @@ void TakeStoredSettings(const ConfigRecord& r) {
     mouseenabled = r.mouseEnabled != 0 && MousePresent;
     joystickenabled = r.joystickEnabled != 0 && IN_JoyPresent();
     mouseadjustment = Clamp(r.mouseAdjustment, 0, MAX_MOUSEADJUSTMENT);
-    viewsize = Clamp(r.viewSize, MIN_VIEWSIZE, MAX_VIEWSIZE);
+    viewsize = Clamp(r.viewSize, MIN_VIEWSIZE, FULLSCREENVIEW);
 }
 
 void TakeDefaults() {

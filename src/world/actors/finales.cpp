@@ -26,14 +26,12 @@
 namespace {
 
 constexpr Uint32 DEATHCAM_PAUSE_MS = 800;
-constexpr int FULL_VIEW_SIZE = 21;   // the view without the status bar
 constexpr int STATUSBAR_HEIGHT = 40; // in 320 x 200 units
 constexpr int FADE_FRAMES = 70;
 constexpr uint32_t REPLAY_WAIT_TICS = 300;
 
 constexpr fixed REPLAY_START_DISTANCE = 0x14000;
 constexpr fixed REPLAY_DISTANCE_STEP = 0x1000;
-constexpr fixed PLAYER_SIZE = 0x5800; // half the side of the player's box
 // Past this the line from the boss has left the floor whatever its angle.
 constexpr fixed REPLAY_MAX_DISTANCE = MAPSIZE * 2 * TILEGLOBAL;
 
@@ -55,8 +53,8 @@ constexpr ReplayRule replayRules[] = {
 constexpr auto replayByKind = IndexByKind(replayRules);
 
 bool PlayerFitsAt(fixed x, fixed y) {
-    for (int ty = (y - PLAYER_SIZE) >> TILESHIFT; ty <= (y + PLAYER_SIZE) >> TILESHIFT; ++ty)
-        for (int tx = (x - PLAYER_SIZE) >> TILESHIFT; tx <= (x + PLAYER_SIZE) >> TILESHIFT; ++tx)
+    for (int ty = (y - PLAYERSIZE) >> TILESHIFT; ty <= (y + PLAYERSIZE) >> TILESHIFT; ++ty)
+        for (int tx = (x - PLAYERSIZE) >> TILESHIFT; tx <= (x + PLAYERSIZE) >> TILESHIFT; ++tx)
             if (actorat.At(tx, ty).HasCode())
                 return false;
     return true;
@@ -64,7 +62,7 @@ bool PlayerFitsAt(fixed x, fixed y) {
 
 void FadeViewToBorder() {
     int height = static_cast<int>(screenHeight);
-    if (viewsize != FULL_VIEW_SIZE)
+    if (viewsize != FULLSCREENVIEW)
         height -= STATUSBAR_HEIGHT * static_cast<int>(scaleFactor);
     VL_BarScaledCoord(0, 0, static_cast<int>(screenWidth), height, bordercol);
     FizzleFade(screenBuffer, 0, 0, screenWidth, static_cast<unsigned>(height), FADE_FRAMES, false);
