@@ -86,16 +86,20 @@ private:
     virtual_clock::SetDelayListener(OnDelay);
     if (run.setUp)
         run.setUp();
+    StartProgram(run.args);
+}
+
+} // namespace
+
+void StartProgram(const std::vector<std::string>& args) {
     std::vector<std::string> words = {"varnapor"};
-    words.insert(words.end(), run.args.begin(), run.args.end());
+    words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
     VarnaporMain(static_cast<int>(words.size()), argv.data());
 }
-
-} // namespace
 
 const std::string& SampleFolder() {
     static SampleSet set;

@@ -78,6 +78,9 @@ struct Run {
 // Runs the program in a child process and waits for it to end.
 Ending RunProgram(const Run& run);
 
+// Starts the program's main loop in this process with `args` after the program's name.
+[[noreturn]] void StartProgram(const std::vector<std::string>& args);
+
 // In the child: tells the watchdog that the program is still going (the delay listener does so on
 // its own); for scripts that act while the program waits for events.
 void StillGoing();

@@ -22,7 +22,7 @@
 #include "engine/input/chords.h"
 #include "engine/input/input.h"
 #include "engine/video/video_mode.h"
-#include "game/startup.h"
+#include "playthrough/program_run.h"
 #include "shell/menus/control_panel.h"
 #include "shell/menus/new_game_menu.h"
 #include "shell/screens/score_table.h"
@@ -1068,13 +1068,7 @@ void Play(const Orders& given) {
     Log("start");
     scriptListener = virtual_clock::SetDelayListener(OnDelay);
 
-    std::vector<std::string> words = {"varnapor"};
-    words.insert(words.end(), orders.arguments.begin(), orders.arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    VarnaporMain(static_cast<int>(words.size()), argv.data());
+    program_run::StartProgram(orders.arguments);
 }
 
 std::vector<std::string> ReadLog(const std::string& name) {
