@@ -70,16 +70,8 @@ void LookEachFrame(uint32_t now) {
         watching->Look();
 }
 
-class SampleDemos : public testing::TestWithParam<int> {
+class SampleDemos : public WithSampleSet<testing::TestWithParam<int>> {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new TemporaryFolder;
-        written_ = WriteSampleSet(".");
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
     void SetUp() override {
         ASSERT_TRUE(written_) << "the sample-data writer failed or is not built";
         virtual_clock::Set(1000);
@@ -96,12 +88,7 @@ protected:
         watching = nullptr;
         CloseDataSet();
     }
-
-    static TemporaryFolder* folder_;
-    static bool written_;
 };
-TemporaryFolder* SampleDemos::folder_ = nullptr;
-bool SampleDemos::written_ = false;
 
 TEST_P(SampleDemos, WalksOpensADoorAndFights) {
     Watch watch;

@@ -23,27 +23,14 @@
 
 namespace {
 
-class SampleSet : public testing::Test {
+class SampleSet : public WithSampleSet<testing::Test> {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new TemporaryFolder;
-        written_ = WriteSampleSet(".");
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
     void SetUp() override {
         ASSERT_TRUE(written_) << "the sample-data writer failed or is not built";
         StartDataFiles();
     }
     void TearDown() override { CloseDataSet(); }
-
-    static TemporaryFolder* folder_;
-    static bool written_;
 };
-TemporaryFolder* SampleSet::folder_ = nullptr;
-bool SampleSet::written_ = false;
 
 TEST_F(SampleSet, EveryGraphicsChunkLoads) {
     for (int chunk = FIRSTPICCHUNK; chunk <= LASTPICCHUNK; ++chunk) {
