@@ -36,20 +36,21 @@ int soundTableStart = ADLIBFXCHUNK;
 int32_t SoundNumber = 0;
 uint16_t SoundPriority = 0;
 
-// The effect published for the hook: its steps (a copy, so that the effect set may be reloaded
-// while it plays), its length and the block-and-key-on value. `alSerial` tells the hook that a new
-// effect was published even when its copy lies where the last one did.
+// The effect published for the hook: the sound it is, its steps (a copy, so that the effect set may
+// be reloaded while it plays), its length and the block-and-key-on value. The hook takes an effect
+// afresh only when it is another sound than the one it steps: the same sound played again goes on
+// from the step it has reached and ends when it would have, as the quick pick-ups, the knife and
+// the tally's ticks are heard.
+constexpr int32_t NO_EFFECT = -1;
 std::vector<uint8_t> alSteps;
-const uint8_t* alSound = nullptr;
+int32_t alSound = NO_EFFECT;
 uint32_t alLengthLeft = 0;
 uint8_t alBlock = 0;
-uint32_t alSerial = 0;
 
-// The hook's own copy of the effect it steps.
-const uint8_t* curAlSound = nullptr;
-const uint8_t* curAlSoundPtr = nullptr;
+// The hook's own copy of the effect it steps: the sound, the next step, the steps left.
+int32_t curAlSound = NO_EFFECT;
+size_t curAlStep = 0;
 uint32_t curAlLengthLeft = 0;
-uint32_t curAlSerial = 0;
 int32_t soundTimeCounter = EFFECT_STEP_TICKS;
 
 bool nextsoundpos = false;
@@ -97,7 +98,7 @@ bool HasSustainRelease(std::span<const uint8_t> chunk) {
 }
 
 void KeyOffEffect() {
-    alSound = nullptr;
+    alSound = NO_EFFECT;
     OplOut(0xB0, 0);
 }
 
@@ -117,8 +118,8 @@ void StopEffect() {
     SoundPriority = 0;
 }
 
-// Starts an AdLib effect on voice 0; the caller holds the lock.
-void PlayAdLibEffect(std::span<const uint8_t> chunk, uint32_t steps) {
+// Starts sound `sound`'s AdLib effect on voice 0; the caller holds the lock.
+void PlayAdLibEffect(soundnames sound, std::span<const uint8_t> chunk, uint32_t steps) {
     ByteReader r(chunk);
     r.Skip(6);
     const Instrument inst = ReadInstrument(r);
@@ -128,21 +129,20 @@ void PlayAdLibEffect(std::span<const uint8_t> chunk, uint32_t steps) {
     alBlock = static_cast<uint8_t>(((fxblock & 7) << 2) | 0x20);
     SDL_AlSetFXInst(inst);
     alSteps.assign(chunk.begin() + ADLIBHEADERSIZE, chunk.begin() + ADLIBHEADERSIZE + steps);
-    ++alSerial;
-    alSound = alSteps.data();
+    alSound = sound;
 }
 
 void StepEffect() {
-    if (alSound == nullptr) {
-        curAlSound = nullptr;
-    } else if (alSound != curAlSound || alSerial != curAlSerial) {
-        curAlSound = curAlSoundPtr = alSound;
+    if (alSound != curAlSound) {
+        curAlSound = alSound;
+        curAlStep = 0;
         curAlLengthLeft = alLengthLeft;
-        curAlSerial = alSerial;
     }
-    if (curAlSound == nullptr)
+    if (curAlSound == NO_EFFECT)
         return;
-    const uint8_t b = *curAlSoundPtr++;
+    // A sound played again after its chunk was read anew may have fewer steps: past them it rests.
+    const uint8_t b = curAlStep < alSteps.size() ? alSteps[curAlStep] : uint8_t{0};
+    ++curAlStep;
     if (b != 0) {
         OplOut(0xA0, b);
         OplOut(0xB0, alBlock);
@@ -150,8 +150,8 @@ void StepEffect() {
         OplOut(0xB0, 0);
     }
     if (--curAlLengthLeft == 0) {
-        alSound = nullptr;
-        curAlSound = nullptr;
+        alSound = NO_EFFECT;
+        curAlSound = NO_EFFECT;
         SoundNumber = 0;
         SoundPriority = 0;
         OplOut(0xB0, 0);
@@ -193,7 +193,7 @@ void PlayEffect(soundnames sound, std::span<const uint8_t> chunk) {
             return;
         if (!adlib || HasSustainRelease(chunk)) {
             if (adlib)
-                PlayAdLibEffect(chunk, steps);
+                PlayAdLibEffect(sound, chunk, steps);
             SoundPriority = h.fxpriority;
             SoundNumber = sound;
             return;
@@ -255,6 +255,8 @@ void SD_Startup() {
         AudioLock lock;
         alTimeCount = 0;
         SD_RestartMusicTicks();
+        // Nothing plays after a start, whatever the hook was stepping before a shut-down.
+        alSound = curAlSound = NO_EFFECT;
     }
     SD_SetSoundMode(SDMODE_OFF);
     if (MusicMode == SMMODE_ADLIB)
@@ -283,7 +285,7 @@ bool SD_SetSoundMode(SDMode mode) {
     if (mode != SoundMode) {
         AudioLock lock;
         if (SoundMode == SDMODE_ADLIB) {
-            alSound = nullptr;
+            alSound = NO_EFFECT;
             OplOut(0xBD, 0);
             OplOut(0xB0, 0);
             SDL_AlSetFXInst(silentInstrument);
@@ -359,7 +361,7 @@ void SD_StopSound() {
 
 soundnames SD_SoundPlaying() {
     AudioLock lock;
-    if (SoundMode == SDMODE_ADLIB && alSound != nullptr)
+    if (SoundMode == SDMODE_ADLIB && alSound != NO_EFFECT)
         return static_cast<int16_t>(SoundNumber);
     return 0;
 }

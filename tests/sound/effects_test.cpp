@@ -61,6 +61,42 @@ TEST_F(Effects, EqualPriorityReplacesLowerWaitsUntilTheEffectHasEnded) {
     EXPECT_EQ(SD_SoundPlaying(), FX_LOW);
 }
 
+TEST_F(Effects, TheSameEffectPlayedAgainGoesOnWhereItWasAndAnotherStartsAfresh) {
+    // Four steps of one tone, then four of the other; both sounds alike, so that only which sound
+    // it is tells them apart.
+    const std::vector<uint8_t> steps = {TONE_A, TONE_A, TONE_A, TONE_A,
+                                        TONE_B, TONE_B, TONE_B, TONE_B};
+    struct Case {
+        int again;
+        uint8_t fifthStepTone; // of the whole run, the second after the sound was played again
+        int lastStep;          // of the whole run
+    };
+    const Case cases[] = {
+        {FX_A, TONE_B, 7 }, // carries on: the fifth step is its own fifth, and it ends on time
+        {FX_B, TONE_A, 10}, // starts at its first step with its full length
+    };
+    for (const Case& c : cases) {
+        audiosegs[ADLIBFXCHUNK + FX_A] = Effect(10, steps);
+        audiosegs[ADLIBFXCHUNK + FX_B] = Effect(10, steps);
+        SD_PlaySound(FX_A);
+        auto s = Render(FIRST_STEP + 3 * STEP);
+        SD_PlaySound(c.again);
+        const auto after = Render(10 * STEP);
+        s.insert(s.end(), after.begin(), after.end());
+
+        const size_t fifth = FIRST_STEP + 4 * STEP;
+        const std::vector<int16_t> heard(s.begin() + fifth + 20, s.begin() + fifth + STEP - 20);
+        EXPECT_NEAR(chip_listening::Frequency(heard, 44100) / Hz(c.fifthStepTone, FX_BLOCK), 1.0,
+                    0.01)
+            << "played again: sound " << c.again;
+        const size_t end = FIRST_STEP + (c.lastStep + 1) * STEP;
+        EXPECT_TRUE(Sounding(s, end - STEP, STEP - 20)) << "sound " << c.again << " last step";
+        EXPECT_FALSE(Sounding(s, end + 150, s.size() - end - 150))
+            << "sound " << c.again << " after its last step";
+        EXPECT_EQ(SD_SoundPlaying(), 0);
+    }
+}
+
 TEST_F(Effects, AnEffectOfRestsStaysSilentAndEndsNormally) {
     SD_PlaySound(FX_RESTS);
     const auto s = Render(FIRST_STEP + 2 * STEP);
