@@ -62,7 +62,8 @@ struct Operator {
     uint8_t waveform = 0;
 
     // Derived from the fields and the voice's pitch.
-    uint32_t increment = 0; // phase step per output frame
+    uint32_t increment = 0;     // phase step per output frame
+    uint32_t chipIncrement = 0; // phase step per step of the chip, for the rhythm section
     int fixedAttenuation = 0;
     float attackFactor = 0, attackStep = 0; // attack: level -= level * factor + step
     float decayStep = 0, releaseStep = 0;
@@ -89,7 +90,11 @@ struct Voice {
 struct Chip {
     bool created = false;
     double rate = 0;
-    double chipRate = 0; // clock / 72
+    double chipRate = 0;            // clock / 72
+    uint64_t chipStepsPerFrame = 0; // in 1/2^32 of a step
+    uint64_t chipStepFraction = 0;  // of the step under way, in 1/2^32
+    int twoValuedInstruments = 0;   // their last average, held through a frame without a
+                                    // step of the chip (at output rates above its own)
     bool waveformSelect = false;
     bool noteSelect = false;
     bool deepTremolo = false;
@@ -154,6 +159,7 @@ void Refresh(Voice& v, Operator& op) {
     const double hz = v.fnumber * chip.chipRate * std::ldexp(1.0, v.block - 20) *
                       MULTIPLE_HALVES[op.multiple] / 2.0;
     op.increment = static_cast<uint32_t>(std::fmod(hz / chip.rate, 1.0) * 4294967296.0);
+    op.chipIncrement = static_cast<uint32_t>(std::fmod(hz / chip.chipRate, 1.0) * 4294967296.0);
 
     double keyScaleDb = 0;
     if (op.keyScaleLevel != 0 && v.fnumber > 0) {
@@ -183,17 +189,20 @@ void RefreshVoice(Voice& v) {
     Refresh(v, v.op[1]);
 }
 
+void ReachPeak(Operator& op) {
+    op.envelope = 0;
+    op.stage = Stage::Decay;
+}
+
 void SetKey(Operator& op, uint8_t source, bool on) {
     const uint8_t before = op.keys;
     op.keys = on ? before | source : before & ~source;
     if (before == 0 && op.keys != 0) {
         op.phase = 0;
-        if (op.attackImmediate) {
-            op.envelope = 0;
-            op.stage = Stage::Decay;
-        } else {
+        if (op.attackImmediate)
+            ReachPeak(op);
+        else
             op.stage = Stage::Attack;
-        }
     } else if (before != 0 && op.keys == 0) {
         op.stage = Stage::Release;
     }
@@ -241,6 +250,9 @@ void WriteOperator(int offset, int reg, int value) {
         break;
     }
     Refresh(v, op);
+    // A new attack rate takes over the attack under way: rate 15 ends it at once.
+    if (op.stage == Stage::Attack && op.attackImmediate)
+        ReachPeak(op);
 }
 
 void WriteVoice(int reg, int value) {
@@ -309,12 +321,10 @@ struct Frame {
     int waveformMask; // 3 with waveform selection on, else 0
 };
 
-void Advance(Operator& op, const Frame& f) {
-    uint32_t inc = op.increment;
-    if (op.vibrato)
-        inc += static_cast<uint32_t>((static_cast<int64_t>(inc) * f.vibrato) >> 16);
-    op.phase += inc;
-    StepEnvelope(op);
+uint32_t WithVibrato(const Operator& op, const Frame& f, uint32_t increment) {
+    if (!op.vibrato)
+        return increment;
+    return increment + static_cast<uint32_t>((static_cast<int64_t>(increment) * f.vibrato) >> 16);
 }
 
 int Attenuation(const Operator& op, const Frame& f) {
@@ -336,11 +346,6 @@ int Output(const Operator& op, const Frame& f, int modulation) {
     return Sample(op, f, static_cast<int>(op.phase >> PHASE_SHIFT) + modulation, att);
 }
 
-// An operator sounding a two-valued signal: its waveform's positive or negative peak.
-int Signed(const Operator& op, const Frame& f, bool positive) {
-    return Sample(op, f, positive ? WAVE_SIZE / 4 : 3 * WAVE_SIZE / 4, Attenuation(op, f));
-}
-
 int VoiceOutput(Voice& v, const Frame& f) {
     const int fb = v.feedback ? (v.history[0] + v.history[1]) >> (9 - v.feedback) : 0;
     const int m = Output(v.op[0], f, fb);
@@ -355,21 +360,64 @@ bool PhaseBit(uint32_t phase, int bit) {
     return (phase >> bit) & 1;
 }
 
-// The five rhythm instruments replace voices 6 to 8. The hi-hat and the cymbal ring the square
-// waves of the hi-hat's and the cymbal's pitches against each other for a metallic tone; the hi-hat
-// and the snare are roughened by noise.
+void StepNoise() {
+    const uint32_t bit = (chip.noise ^ (chip.noise >> 14)) & 1;
+    chip.noise = (chip.noise >> 1) | (bit << 22);
+}
+
+// In rhythm mode the hi-hat's operator and the cymbal's move their phases at the chip's steps.
+bool SteppedByTheChip(const Operator& op) {
+    return chip.rhythm && (&op == &chip.voice[7].op[0] || &op == &chip.voice[8].op[1]);
+}
+
+// An operator sounding a two-valued signal: its waveform's positive or its negative peak.
+struct TwoValues {
+    int high, low;
+};
+
+TwoValues Peaks(const Operator& op, const Frame& f) {
+    const int att = Attenuation(op, f);
+    return {Sample(op, f, WAVE_SIZE / 4, att), Sample(op, f, 3 * WAVE_SIZE / 4, att)};
+}
+
+// The hi-hat, the snare and the cymbal, averaged over the chip's steps that fall in this output
+// frame. The hi-hat and the cymbal ring the square waves of the hi-hat's and the cymbal's pitches
+// against each other for a metallic tone; the hi-hat and the snare are roughened by noise.
+int TwoValuedInstruments(const Frame& f) {
+    chip.chipStepFraction += chip.chipStepsPerFrame;
+    const auto steps = static_cast<int>(chip.chipStepFraction >> 32);
+    chip.chipStepFraction &= 0xFFFFFFFFu;
+    if (steps == 0)
+        return chip.twoValuedInstruments;
+    Operator& hiHatOp = chip.voice[7].op[0];
+    Operator& cymbalOp = chip.voice[8].op[1];
+    const TwoValues hiHat = Peaks(hiHatOp, f);
+    const TwoValues snare = Peaks(chip.voice[7].op[1], f);
+    const TwoValues cymbal = Peaks(cymbalOp, f);
+    const uint32_t hiHatStep = WithVibrato(hiHatOp, f, hiHatOp.chipIncrement);
+    const uint32_t cymbalStep = WithVibrato(cymbalOp, f, cymbalOp.chipIncrement);
+    int sum = 0;
+    for (int i = 0; i < steps; ++i) {
+        const bool noise = chip.noise & 1;
+        const bool metallic = PhaseBit(hiHatOp.phase, 31) != PhaseBit(cymbalOp.phase, 31);
+        sum += metallic != noise ? hiHat.high : hiHat.low;
+        sum += PhaseBit(hiHatOp.phase, 30) != noise ? snare.high : snare.low;
+        sum += metallic ? cymbal.high : cymbal.low;
+        StepNoise();
+        hiHatOp.phase += hiHatStep;
+        cymbalOp.phase += cymbalStep;
+    }
+    chip.twoValuedInstruments = sum / steps;
+    return chip.twoValuedInstruments;
+}
+
+// The five rhythm instruments replace voices 6 to 8.
 int RhythmOutput(const Frame& f) {
     Voice& bass = chip.voice[6];
-    Voice& v7 = chip.voice[7];
-    Voice& v8 = chip.voice[8];
-    const bool noise = chip.noise & 1;
-    const bool metallic = PhaseBit(v7.op[0].phase, 31) != PhaseBit(v8.op[1].phase, 31);
-    const int bassDrum = VoiceOutput(bass, f);
-    const int hiHat = Signed(v7.op[0], f, metallic != noise);
-    const int snare = Signed(v7.op[1], f, PhaseBit(v7.op[0].phase, 30) != noise);
-    const int tomTom = Output(v8.op[0], f, 0);
-    const int cymbal = Signed(v8.op[1], f, metallic);
-    return 2 * (bassDrum + hiHat + snare + tomTom + cymbal);
+    // With the additive connection the bass drum sounds its carrier alone.
+    const int bassDrum = bass.additive ? Output(bass.op[1], f, 0) : VoiceOutput(bass, f);
+    const int tomTom = Output(chip.voice[8].op[0], f, 0);
+    return 2 * (bassDrum + tomTom + TwoValuedInstruments(f));
 }
 
 Frame NextFrame() {
@@ -389,11 +437,6 @@ Frame NextFrame() {
     return f;
 }
 
-void StepNoise() {
-    const uint32_t bit = (chip.noise ^ (chip.noise >> 14)) & 1;
-    chip.noise = (chip.noise >> 1) | (bit << 22);
-}
-
 } // namespace
 
 int YM3812Init(int count, int clock, int rate) {
@@ -402,6 +445,7 @@ int YM3812Init(int count, int clock, int rate) {
     chip = Chip{};
     chip.rate = rate;
     chip.chipRate = clock / 72.0;
+    chip.chipStepsPerFrame = static_cast<uint64_t>(chip.chipRate / rate * 4294967296.0);
     chip.tremoloIncrement = static_cast<uint32_t>(TREMOLO_HZ / rate * 4294967296.0);
     chip.vibratoIncrement = static_cast<uint32_t>(VIBRATO_HZ / rate * 4294967296.0);
     for (Voice& v : chip.voice)
@@ -451,10 +495,12 @@ void YM3812UpdateOne(int chipNumber, int16_t* buffer, int frames) {
         if (chip.rhythm)
             sum += RhythmOutput(f);
         for (Voice& v : chip.voice) {
-            Advance(v.op[0], f);
-            Advance(v.op[1], f);
+            for (Operator& op : v.op) {
+                if (!SteppedByTheChip(op))
+                    op.phase += WithVibrato(op, f, op.increment);
+                StepEnvelope(op);
+            }
         }
-        StepNoise();
         const auto out = static_cast<int16_t>(std::clamp(sum * 4, -32768, 32767));
         buffer[2 * i] = out;
         buffer[2 * i + 1] = out;

@@ -1,7 +1,9 @@
 // Our own OPL2 FM synthesizer: nine two-operator voices with FM and additive connection,
 // feedback, four waveforms, envelopes with key scaling, tremolo, vibrato and the five rhythm
 // instruments. Registers are written by number; the chip renders straight at the output rate, so
-// pitch and envelope times do not depend on it. Timers and status reads are not modelled.
+// pitch and envelope times do not depend on it. The rhythm section's noise and its two-valued
+// instruments step at the chip's own rate and are averaged into each output frame, so that the
+// drums sound alike at every output rate. Timers and status reads are not modelled.
 #pragma once
 
 #include <cstdint>

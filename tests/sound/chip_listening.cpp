@@ -90,4 +90,24 @@ long FirstReaching(const std::vector<int16_t>& s, int level) {
     return -1;
 }
 
+double BandDb(const std::vector<int16_t>& s, int rate, double lowHz, double highHz) {
+    const double n = static_cast<double>(s.size());
+    const auto first = static_cast<long>(std::ceil(lowHz * n / rate));
+    const auto last = std::min(static_cast<long>(std::floor(highHz * n / rate)),
+                               static_cast<long>(s.size() / 2) - 1);
+    double power = 0;
+    for (long k = first; k <= last; ++k) {
+        // Goertzel's recurrence for bin k.
+        const double c = 2 * std::cos(2 * M_PI * k / n);
+        double s1 = 0, s2 = 0;
+        for (int16_t x : s) {
+            const double s0 = x / 32768.0 + c * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        power += 2 * (s1 * s1 + s2 * s2 - c * s1 * s2) / (n * n);
+    }
+    return 10.0 * std::log10(power);
+}
+
 } // namespace chip_listening

@@ -1,5 +1,6 @@
 // A chip under test and the measurements made on what it renders: the frequency from zero
-// crossings, levels in dB from peaks, and when a level is first reached.
+// crossings, levels in dB from peaks, when a level is first reached, and the power in a band of
+// frequencies.
 #pragma once
 
 #include <cstddef>
@@ -38,5 +39,9 @@ int Peak(const std::vector<int16_t>& s, size_t from, size_t count);
 double Db(double ratio);
 // The first frame whose magnitude reaches `level`; -1 if none.
 long FirstReaching(const std::vector<int16_t>& s, int level);
+// The power of the components between `lowHz` and `highHz`, in dB of full scale squared: the
+// sum over those bins of a discrete Fourier transform of the whole of `s`. Bins are rate / size
+// apart, so the same duration at two rates gives the same bands.
+double BandDb(const std::vector<int16_t>& s, int rate, double lowHz, double highHz);
 
 } // namespace chip_listening

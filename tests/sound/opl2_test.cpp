@@ -127,6 +127,37 @@ TEST(Opl2, AttackTimesHalveWithEachRateAndFifteenIsImmediate) {
     }
 }
 
+TEST(Opl2, AnAttackRateWrittenDuringTheAttackTakesOverAtOnce) {
+    constexpr int rate = 44100;
+    Start(rate);
+    SetCarrier({.multiple = 8});
+    KeyOn(0x1FF, 1); // no key offset
+    const int full = Peak(Render(4410), 0, 4410);
+    struct Case {
+        int before, after;
+        double msToFull; // from the write
+    };
+    const Case cases[] = {
+        {1, 15, 0.0        },
+        {0, 15, 0.0        },
+        {0, 6,  2826.0 / 32}, // rate 0 held the silence; rate 6 then rises in its own time
+    };
+    for (const Case& c : cases) {
+        Start(rate);
+        SetCarrier({.multiple = 8, .attack = c.before});
+        KeyOn(0x1FF, 1);
+        EXPECT_LT(Peak(Render(rate / 20), 0, rate / 20), full / 100)
+            << "attack " << c.before << " is still near silence";
+        Write(0x63, c.after << 4);
+        const auto s = Render(static_cast<int>(c.msToFull * 1.2 * rate / 1000) + rate / 10);
+        const long reached = FirstReaching(s, full - full / 80);
+        ASSERT_GE(reached, 0) << "attack " << c.before << " then " << c.after << " never peaks";
+        const double ms = 1000.0 * reached / rate;
+        EXPECT_NEAR(ms, c.msToFull, c.msToFull * 0.06 + 10.0)
+            << "attack " << c.before << " then " << c.after;
+    }
+}
+
 TEST(Opl2, DecayAndReleaseFallNinetySixDecibelsInTheRateTime) {
     constexpr int rate = 22050;
     for (int r : {1, 4, 7}) {
@@ -283,6 +314,83 @@ TEST(Opl2, RhythmBitsKeyTheirInstrumentsOnlyInRhythmMode) {
         setUp();
         Write(0xBD, 0x20 | (1 << bit));
         EXPECT_GT(Peak(Render(4410), 0, 4410), 1000) << "rhythm bit " << bit;
+    }
+}
+
+TEST(Opl2, InRhythmModeTheAdditiveBassDrumSoundsOnlyItsCarrier) {
+    auto bassDrum = [](int connection, int modulatorLevel, int carrierLevel) {
+        Start(44100);
+        for (int offset : {0x10, 0x13}) { // voice 6's modulator and carrier
+            Write(0x20 + offset, 0x21);
+            Write(0x60 + offset, 0xF0);
+            Write(0x80 + offset, 0x00);
+        }
+        Write(0x50, modulatorLevel);
+        Write(0x53, carrierLevel);
+        Write(0xC6, connection);
+        Write(0xA6, 0x00);
+        Write(0xB6, 0x12); // block 4, not keyed
+        Write(0xBD, 0x30); // rhythm mode, bass drum
+        return Peak(Render(4410), 0, 4410);
+    };
+    const int carrierAlone = bassDrum(0, 0x3F, 0x00);
+    ASSERT_GT(carrierAlone, 1000);
+    struct Case {
+        int modulatorLevel, carrierLevel;
+        double share; // of the carrier alone
+    };
+    const Case cases[] = {
+        {0x00, 0x3F, 0.0}, // the modulator is not heard
+        {0x00, 0x00, 1.0}, // nor added to the carrier
+        {0x3F, 0x00, 1.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(bassDrum(1, c.modulatorLevel, c.carrierLevel), c.share * carrierAlone,
+                    0.01 * carrierAlone)
+            << "modulator level " << c.modulatorLevel << ", carrier level " << c.carrierLevel;
+}
+
+TEST(Opl2, TheHiHatSnareAndCymbalSoundAlikeAtEitherOutputRate) {
+    struct Instrument {
+        const char* name;
+        int bit;       // of register 0xBD
+        int operator_; // register offset of the operator that sounds it
+    };
+    const Instrument instruments[] = {
+        {"hi-hat", 0x01, 0x11},
+        {"snare",  0x08, 0x14},
+        {"cymbal", 0x02, 0x15},
+    };
+    const double bands[][2] = {
+        {300,  1500},
+        {1500, 4000},
+        {4000, 9000},
+    };
+    auto render = [](const Instrument& instrument, int rate) {
+        Start(rate);
+        for (int offset : {0x10, 0x11, 0x12, 0x13, 0x14, 0x15}) {
+            Write(0x20 + offset, 0x21);
+            Write(0x40 + offset, offset == instrument.operator_ ? 0x00 : 0x3F);
+            Write(0x60 + offset, 0xF0);
+            Write(0x80 + offset, 0x00);
+        }
+        Write(0xA7, 0x40); // the hi-hat's pitch, about 1.5 kHz
+        Write(0xB7, 0x19);
+        Write(0xA8, 0x80); // the cymbal's, about 2.4 kHz
+        Write(0xB8, 0x19);
+        Write(0xBD, 0x20 | instrument.bit);
+        return Render(rate / 10);
+    };
+    for (const Instrument& instrument : instruments) {
+        const auto low = render(instrument, 22050);
+        const auto high = render(instrument, 44100);
+        for (const auto& band : bands) {
+            const double atLow = BandDb(low, 22050, band[0], band[1]);
+            const double atHigh = BandDb(high, 44100, band[0], band[1]);
+            EXPECT_GT(atHigh, -40.0) << instrument.name << " is heard";
+            EXPECT_NEAR(atLow, atHigh, 1.0)
+                << instrument.name << " between " << band[0] << " and " << band[1] << " Hz";
+        }
     }
 }
 
