@@ -37,8 +37,8 @@ void SetCarrier(const Carrier& c) {
     Write(0x40, 0x3F);
     Write(0x60, 0x00); // attack rate 0: the modulator stays silent
     Write(0x80, 0x00);
-    Write(0x23,
-          (c.tremolo ? 0x80 : 0) | (c.vibrato ? 0x40 : 0) | (c.sustained ? 0x20 : 0) | c.multiple);
+    Write(0x23, (c.tremolo ? 0x80 : 0) | (c.vibrato ? 0x40 : 0) | (c.sustained ? 0x20 : 0) |
+                    (c.keyScaleRate ? 0x10 : 0) | c.multiple);
     Write(0x43, (c.keyScaleLevel << 6) | c.totalLevel);
     Write(0x63, (c.attack << 4) | c.decay);
     Write(0x83, (c.sustainLevel << 4) | c.release);
@@ -90,8 +90,20 @@ long FirstReaching(const std::vector<int16_t>& s, int level) {
     return -1;
 }
 
+long LastReaching(const std::vector<int16_t>& s, int level) {
+    for (size_t i = s.size(); i-- > 0;)
+        if (std::abs(static_cast<int>(s[i])) >= level)
+            return static_cast<long>(i);
+    return -1;
+}
+
 double BandDb(const std::vector<int16_t>& s, int rate, double lowHz, double highHz) {
     const double n = static_cast<double>(s.size());
+    // A Hann window keeps a strong tone from leaking into the bands beside it; its mean square,
+    // 3/8, is divided out so that a band's power stays that of the signal.
+    std::vector<double> windowed(s.size());
+    for (size_t i = 0; i < s.size(); ++i)
+        windowed[i] = s[i] / 32768.0 * (0.5 - 0.5 * std::cos(2 * M_PI * i / n));
     const auto first = static_cast<long>(std::ceil(lowHz * n / rate));
     const auto last = std::min(static_cast<long>(std::floor(highHz * n / rate)),
                                static_cast<long>(s.size() / 2) - 1);
@@ -100,14 +112,14 @@ double BandDb(const std::vector<int16_t>& s, int rate, double lowHz, double high
         // Goertzel's recurrence for bin k.
         const double c = 2 * std::cos(2 * M_PI * k / n);
         double s1 = 0, s2 = 0;
-        for (int16_t x : s) {
-            const double s0 = x / 32768.0 + c * s1 - s2;
+        for (double x : windowed) {
+            const double s0 = x + c * s1 - s2;
             s2 = s1;
             s1 = s0;
         }
         power += 2 * (s1 * s1 + s2 * s2 - c * s1 * s2) / (n * n);
     }
-    return 10.0 * std::log10(power);
+    return 10.0 * std::log10(power / 0.375);
 }
 
 } // namespace chip_listening

@@ -26,6 +26,7 @@ struct Carrier {
     int attack = 15, decay = 0, sustainLevel = 0, release = 0;
     bool sustained = true;
     bool tremolo = false, vibrato = false;
+    bool keyScaleRate = false;
     int waveform = 0;
 };
 void SetCarrier(const Carrier& c);
@@ -39,9 +40,11 @@ int Peak(const std::vector<int16_t>& s, size_t from, size_t count);
 double Db(double ratio);
 // The first frame whose magnitude reaches `level`; -1 if none.
 long FirstReaching(const std::vector<int16_t>& s, int level);
+// The last frame whose magnitude reaches `level`; -1 if none.
+long LastReaching(const std::vector<int16_t>& s, int level);
 // The power of the components between `lowHz` and `highHz`, in dB of full scale squared: the
-// sum over those bins of a discrete Fourier transform of the whole of `s`. Bins are rate / size
-// apart, so the same duration at two rates gives the same bands.
+// sum over those bins of a discrete Fourier transform of the whole of `s`, windowed. Bins are
+// rate / size apart, so the same duration at two rates gives the same bands.
 double BandDb(const std::vector<int16_t>& s, int rate, double lowHz, double highHz);
 
 } // namespace chip_listening

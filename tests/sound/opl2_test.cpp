@@ -16,6 +16,24 @@ double ExpectedHz(int fnumber, int block, double multiple) {
     return fnumber * CHIP_RATE * std::ldexp(1.0, block - 20) * multiple;
 }
 
+// How many times faster than at rate 1 an envelope runs at the effective rate 4 x rate + key
+// offset: twice as fast for each step of four, and a quarter faster again for each step between.
+double Speed(int rate, int keyOffset) {
+    const int effective = 4 * rate + keyOffset;
+    return (4 + effective % 4) / 4.0 * std::ldexp(1.0, effective / 4 - 1);
+}
+
+// The chip's times at rate 1 without key offset: the attack from silence to the peak, and a fall
+// of 24 dB, a quarter of the decay's and the release's 96 dB.
+constexpr double ATTACK_MS = 2826.0;
+constexpr double FALL_24_DB_MS = 39280.0 / 4;
+
+// The time from the start of `s` until the envelope has fallen 24 dB below `full`, in ms.
+double FallMs(const std::vector<int16_t>& s, int full, int rate) {
+    return 1000.0 * (LastReaching(s, static_cast<int>(full * std::pow(10.0, -24.0 / 20))) + 1) /
+           rate;
+}
+
 // The level in dB relative to full of the steady tone from `from` on.
 double SteadyDb(const std::vector<int16_t>& s, size_t from, int full) {
     return Db(static_cast<double>(Peak(s, from, s.size() - from)) / full);
@@ -36,6 +54,19 @@ TEST(Opl2, PitchFollowsFnumberBlockAndMultipleAtEitherRate) {
         {0x1CA, 1, 11, 10.0},
         {0x100, 1, 12, 12.0},
         {0x0C8, 1, 15, 15.0},
+ // The rest of the multiples, then the blocks not yet met.
+        {0x200, 4, 3,  3.0 },
+        {0x200, 4, 4,  4.0 },
+        {0x180, 4, 5,  5.0 },
+        {0x150, 4, 6,  6.0 },
+        {0x120, 4, 7,  7.0 },
+        {0x100, 4, 8,  8.0 },
+        {0x0E0, 4, 9,  9.0 },
+        {0x0C0, 3, 13, 12.0},
+        {0x0A0, 3, 14, 15.0},
+        {0x3FF, 0, 1,  1.0 },
+        {0x200, 6, 1,  1.0 },
+        {0x3FF, 7, 1,  1.0 },
     };
     for (int rate : {44100, 22050}) {
         for (const Case& c : cases) {
@@ -64,11 +95,14 @@ TEST(Opl2, TotalLevelStepsAreThreeQuartersOfADecibel) {
     SetCarrier({});
     KeyOn(0x200, 4);
     const int full = Peak(Render(4410), 0, 4410);
-    for (int level : {1, 8, 20, 40}) {
+    for (int level = 1; level < 64; ++level) {
         Start(44100);
         SetCarrier({.totalLevel = level});
         KeyOn(0x200, 4);
-        EXPECT_NEAR(SteadyDb(Render(4410), 0, full), -0.75 * level, 0.1) << "level " << level;
+        // The operator's output is whole numbers, up to 4090: deep down a step of it shows.
+        const double operatorPeak = 4090 * std::pow(10.0, -0.75 * level / 20);
+        EXPECT_NEAR(SteadyDb(Render(4410), 0, full), -0.75 * level, 0.1 + Db(1 + 1 / operatorPeak))
+            << "level " << level;
     }
 }
 
@@ -77,7 +111,7 @@ TEST(Opl2, SustainLevelStepsAreThreeDecibelsAndFifteenIsNinetyThree) {
     SetCarrier({});
     KeyOn(0x200, 4);
     const int full = Peak(Render(4410), 0, 4410);
-    for (int sl : {1, 4, 10}) {
+    for (int sl = 1; sl < 15; ++sl) {
         Start(44100);
         SetCarrier({.decay = 12, .sustainLevel = sl});
         KeyOn(0x200, 4);
@@ -124,6 +158,75 @@ TEST(Opl2, AttackTimesHalveWithEachRateAndFifteenIsImmediate) {
         const double ms = 1000.0 * FirstReaching(s, full - full / 80) / rate;
         EXPECT_NEAR(ms / expectedMs, 1.0, 0.06) << "attack " << attack << ": " << ms << " ms";
         EXPECT_LT(Peak(s, 0, window), full / 100) << "attack " << attack << " starts from silence";
+    }
+}
+
+TEST(Opl2, EveryAttackDecayAndReleaseRateTakesItsOwnTime) {
+    constexpr int rate = 44100;
+    constexpr int fnumber = 0x3FF, block = 1; // no key offset; with multiple 15 about 1.46 kHz
+    const double periodMs = 1000.0 / ExpectedHz(fnumber, block, 15);
+    Start(rate);
+    SetCarrier({.multiple = 15});
+    KeyOn(fnumber, block);
+    const int full = Peak(Render(4410), 0, 4410);
+    auto frames = [](double ms) { return static_cast<int>(ms * 1.1 * rate / 1000) + 2000; };
+    for (int r = 1; r <= 15; ++r) {
+        // A measure is good to a period of the tone, which the fastest rates come down to.
+        auto tolerance = [&](double ms) { return 0.05 * ms + periodMs; };
+
+        const double attackMs = r == 15 ? 0.0 : ATTACK_MS / Speed(r, 0);
+        Start(rate);
+        SetCarrier({.multiple = 15, .attack = r});
+        KeyOn(fnumber, block);
+        const long peaked = FirstReaching(Render(frames(attackMs)), full - full / 80);
+        ASSERT_GE(peaked, 0) << "attack rate " << r;
+        EXPECT_NEAR(1000.0 * peaked / rate, attackMs, tolerance(attackMs)) << "attack rate " << r;
+
+        const double fallMs = FALL_24_DB_MS / Speed(r, 0);
+        Start(rate);
+        SetCarrier({.multiple = 15, .decay = r, .sustainLevel = 15});
+        KeyOn(fnumber, block);
+        EXPECT_NEAR(FallMs(Render(frames(fallMs)), full, rate), fallMs, tolerance(fallMs))
+            << "decay rate " << r;
+
+        Start(rate);
+        SetCarrier({.multiple = 15, .release = r});
+        KeyOn(fnumber, block);
+        Render(1000);
+        KeyOff();
+        EXPECT_NEAR(FallMs(Render(frames(fallMs)), full, rate), fallMs, tolerance(fallMs))
+            << "release rate " << r;
+    }
+}
+
+TEST(Opl2, KeyScaleRateSpeedsTheEnvelopesUpTheOctaves) {
+    constexpr int rate = 44100;
+    constexpr int fnumber = 0x200; // its top bit is the note bit of the key offset
+    constexpr int decay = 4;
+    // The multiple keeps the tone between about 360 Hz and 1.6 kHz in every block.
+    constexpr int multipleField[8] = {15, 15, 12, 8, 4, 2, 1, 0};
+    for (bool keyScaleRate : {false, true}) {
+        for (int block = 0; block < 8; ++block) {
+            // Two for each block and one for the note bit; without key scale rate, a quarter.
+            const int keyOffset = keyScaleRate ? 2 * block + 1 : (2 * block + 1) / 4;
+            const double expectedMs = FALL_24_DB_MS / Speed(decay, keyOffset);
+            const double periodMs =
+                1000.0 / ExpectedHz(fnumber, block, multipleField[block] == 0 ? 0.5 : 1.0) /
+                std::max(multipleField[block], 1);
+            Start(rate);
+            SetCarrier({.multiple = multipleField[block]});
+            KeyOn(fnumber, block);
+            const int full = Peak(Render(4410), 0, 4410);
+            Start(rate);
+            SetCarrier({.multiple = multipleField[block],
+                        .decay = decay,
+                        .sustainLevel = 15,
+                        .keyScaleRate = keyScaleRate});
+            KeyOn(fnumber, block);
+            const auto s = Render(static_cast<int>(expectedMs * 1.1 * rate / 1000) + 2000);
+            EXPECT_NEAR(FallMs(s, full, rate), expectedMs, 0.05 * expectedMs + periodMs)
+                << "block " << block << (keyScaleRate ? " with" : " without") << " key scale rate";
+        }
     }
 }
 
@@ -237,22 +340,30 @@ TEST(Opl2, WaveformsNeedTheirEnableBit) {
         int waveform;
         bool enable;
         bool hasNegative;
-        double zeroShare; // of the samples
+        double zeroShare;   // of the samples
+        double fundamental; // its amplitude, of the sine's
     };
+    // The half sine's fundamental is half the sine's; the rectified and the pulsed sines repeat
+    // twice a cycle and have none.
     const Case cases[] = {
-        {0, true,  true,  0.0},
-        {1, true,  false, 0.5},
-        {2, true,  false, 0.0},
-        {3, true,  false, 0.5},
-        {1, false, true,  0.0},
-        {3, false, true,  0.0},
+        {0, true,  true,  0.0, 1.0},
+        {1, true,  false, 0.5, 0.5},
+        {2, true,  false, 0.0, 0.0},
+        {3, true,  false, 0.5, 0.0},
+        {1, false, true,  0.0, 1.0},
+        {3, false, true,  0.0, 1.0},
     };
-    for (const Case& c : cases) {
+    const double f0 = ExpectedHz(0x200, 4, 1);
+    auto render = [](int waveform, bool enable) {
         Start(44100);
-        Write(0x01, c.enable ? 0x20 : 0x00);
-        SetCarrier({.waveform = c.waveform});
+        Write(0x01, enable ? 0x20 : 0x00);
+        SetCarrier({.waveform = waveform});
         KeyOn(0x200, 4);
-        const auto s = Render(44100);
+        return Render(44100);
+    };
+    const double sineDb = BandDb(render(0, true), 44100, 0.9 * f0, 1.1 * f0);
+    for (const Case& c : cases) {
+        const auto s = render(c.waveform, c.enable);
         int negative = 0, zero = 0;
         for (int16_t v : s) {
             negative += v < 0;
@@ -261,6 +372,53 @@ TEST(Opl2, WaveformsNeedTheirEnableBit) {
         EXPECT_EQ(negative > 0, c.hasNegative) << "waveform " << c.waveform;
         EXPECT_NEAR(static_cast<double>(zero) / s.size(), c.zeroShare, 0.02)
             << "waveform " << c.waveform << (c.enable ? "" : " without the enable bit");
+        const double fundamentalDb = BandDb(s, 44100, 0.9 * f0, 1.1 * f0) - sineDb;
+        EXPECT_NEAR(std::pow(10.0, fundamentalDb / 20), c.fundamental, 0.02)
+            << "waveform " << c.waveform << (c.enable ? "" : " without the enable bit");
+    }
+}
+
+TEST(Opl2, EachStepOfFeedbackAddsHarmonics) {
+    constexpr int rate = 44100;
+    constexpr int fnumber = 0x210, block = 4; // about 400 Hz
+    const double f0 = ExpectedHz(fnumber, block, 1);
+    // The modulator heard alone: the additive connection with the carrier silent.
+    auto render = [&](int feedback) {
+        Start(rate);
+        Write(0x20, 0x21);
+        Write(0x40, 0x00);
+        Write(0x60, 0xF0);
+        Write(0x80, 0x00);
+        Write(0x23, 0x21);
+        Write(0x43, 0x3F);
+        Write(0x63, 0xF0);
+        Write(0x83, 0x00);
+        Write(0xC0, (feedback << 1) | 1);
+        KeyOn(fnumber, block);
+        return Render(rate / 10);
+    };
+    double lastHarmonics = -1000;
+    for (int feedback = 0; feedback < 8; ++feedback) {
+        const auto s = render(feedback);
+        const double fundamental = BandDb(s, rate, 0.9 * f0, 1.1 * f0);
+        const double second = BandDb(s, rate, 1.9 * f0, 2.1 * f0) - fundamental;
+        const double harmonics = BandDb(s, rate, 1.5 * f0, 20000) - fundamental;
+        // Feedback n moves the operator's phase by its own output times pi/16 x 2^(n - 1); at a
+        // small depth d, sin(t + d sin t) has a second harmonic of d/2 the fundamental.
+        if (feedback == 0) {
+            EXPECT_LT(harmonics, -50.0) << "no feedback: a pure tone";
+        } else if (feedback <= 2) {
+            const double depth = M_PI / 16 * std::ldexp(1.0, feedback - 1);
+            EXPECT_NEAR(second, Db(depth / 2), 1.0) << "feedback " << feedback;
+        }
+        if (feedback <= 5) {
+            EXPECT_GT(harmonics, lastHarmonics + 2.0) << "feedback " << feedback;
+            lastHarmonics = harmonics;
+        } else {
+            // From a depth of 2 pi the tone is rougher than a sawtooth, whose harmonics together
+            // lie 1.9 dB below its fundamental.
+            EXPECT_GT(harmonics, -1.9) << "feedback " << feedback;
+        }
     }
 }
 
