@@ -93,8 +93,9 @@ struct Chip {
     double chipRate = 0;            // clock / 72
     uint64_t chipStepsPerFrame = 0; // in 1/2^32 of a step
     uint64_t chipStepFraction = 0;  // of the step under way, in 1/2^32
-    int twoValuedInstruments = 0;   // their last average, held through a frame without a
-                                    // step of the chip (at output rates above its own)
+    // The hi-hat, snare and cymbal's last average, held through a frame in which the chip takes
+    // no step (at output rates above its own).
+    int twoValuedInstruments = 0;
     bool waveformSelect = false;
     bool noteSelect = false;
     bool deepTremolo = false;
