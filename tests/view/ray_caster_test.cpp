@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
+#include "view/reference_caster.h"
 #include "view/view_scene.h"
 
 using namespace view_test;
@@ -273,5 +275,99 @@ TEST(RayCaster, PushWallSidesCarryTheirTextureAlong) {
         EXPECT_EQ(atRest, (rest - pages.pointers[page]) / 64);
         EXPECT_EQ(column(c.startTileAt, 16) - column(c.startTileAt, 0), -16);
         EXPECT_EQ(column(c.nextTileAt, 48) - column(c.nextTileAt, 32), -16);
+    }
+}
+
+namespace {
+
+// Small floors with every kind of thing a ray can meet: walls of several codes, doors of both
+// orientations with their frames, a push wall's pair of tiles ('P', 'Q'), and openings through
+// which rays run on to the grid's border.
+struct CasterFloor {
+    Floor floor;
+    int qx, qy;           // the push wall's second tile
+    double width, height; // where to stand, in tiles
+};
+
+CasterFloor Rooms() {
+    return {Floor({"###########", //
+                   "#....#....#", //
+                   "#.2..|..4.#", //
+                   "#....#....#", //
+                   "###-###.###", //
+                   "#.........#", //
+                   "#..5..PQ..#", //
+                   "#.........#", //
+                   "###########"}),
+            7, 6, 11, 9};
+}
+
+CasterFloor OpenEnded() {
+    return {Floor({"##.######", //
+                   "#...#...#", //
+                   "#.P.|.7..", //
+                   "#.Q.#....", //
+                   "#-###.#..", //
+                   "#.....#..", //
+                   "#..6..#.."}),
+            2, 3, 14, 12};
+}
+
+} // namespace
+
+TEST(RayCaster, AgreesWithTheStepByStepCasterOverRandomPoses) {
+    const uint16_t openings[] = {0, 1, 0x2000, 0x8000, 0xC123, 0xFFFE, 0xFFFF};
+    const Pages pages(40);
+    std::mt19937 rng(11);
+    auto uniform = [&](double hi) { return std::uniform_real_distribution<double>(0, hi)(rng); };
+    for (auto [width, height] : {
+             std::pair{320,  160},
+             {608,  304},
+             {1024, 512}
+    }) {
+        Pose pose(width, height);
+        for (auto make : {Rooms, OpenEnded}) {
+            CasterFloor f = make();
+            const int ax = f.floor.pwall.x, ay = f.floor.pwall.y;
+            for (int trial = 0; trial < 150; ++trial) {
+                for (int d = 0; d < 4; ++d) {
+                    f.floor.doorposition[d] = openings[rng() % std::size(openings)];
+                    f.floor.doorlock[d] = static_cast<uint8_t>(rng() % 6);
+                }
+                // Either tile of the pair may be the one the wall starts from.
+                const bool fromP = rng() % 2;
+                const int sx = fromP ? ax : f.qx, sy = fromP ? ay : f.qy;
+                const int dx = (fromP ? f.qx : ax) - sx, dy = (fromP ? f.qy : ay) - sy;
+                f.floor.pwall.x = sx, f.floor.pwall.y = sy;
+                f.floor.pwall.dir = dy < 0 ? 0 : dx > 0 ? 1 : dy > 0 ? 2 : 3;
+                f.floor.pwall.pos = static_cast<int>(rng() % 64);
+                // A quarter of the poses look along an axis, where rays run along grid lines.
+                const int angle = rng() % 4 ? static_cast<int>(rng() % 360) : 90 * (rng() % 4);
+                pose.Place(Tiles(uniform(f.width)), Tiles(uniform(f.height)), angle);
+                if (!InsideMap(pose.view.viewx >> 16, pose.view.viewy >> 16))
+                    continue;
+
+                const auto game = CastAll(pose, f.floor, pages);
+                const auto plain = reference::CastWalls(pose.view, f.floor, pages.spriteStart);
+                SCOPED_TRACE(testing::Message()
+                             << width << " wide, pose (" << pose.view.viewx << ", "
+                             << pose.view.viewy << ") at " << angle << ", push wall from (" << sx
+                             << ", " << sy << ") dir " << f.floor.pwall.dir << " pos "
+                             << f.floor.pwall.pos << ", trial " << trial);
+                for (int x = 0; x < width; ++x) {
+                    const int page = pages.PageOf(game.sources[x]);
+                    const auto& want = plain.columns[x];
+                    ASSERT_EQ(game.heights[x], want.height) << "column " << x;
+                    ASSERT_EQ(page, want.page) << "column " << x;
+                    ASSERT_EQ(game.sources[x] - pages.pointers[page], want.texture)
+                        << "column " << x;
+                }
+                ASSERT_EQ(game.minHeight, plain.minWallHeight);
+                for (int x = 0; x < MAPSIZE; ++x)
+                    for (int y = 0; y < MAPSIZE; ++y)
+                        ASSERT_EQ(f.floor.spotvis[x][y], plain.spotvis[x][y])
+                            << "spotvis " << x << ", " << y;
+            }
+        }
     }
 }
