@@ -29,6 +29,8 @@ struct Source {
     int offset = -1;
 };
 
+// The caster's state as the rules keep it in globals, one member each under the same names, and
+// each step of the rules as one function.
 class Rays {
 public:
     Rays(const RayView& view, const view_test::Floor& floor, int spriteStart, WallCast& out)
@@ -50,7 +52,7 @@ public:
         ypartialup = 0x10000 - ypartialdown;
         min_wallheight = viewheight;
         lastside = -1;
-        AsmRefresh();
+        CastEveryColumn();
         if (lastside != -1)
             ScalePost();
         for (int x = 0; x < viewwidth; ++x)
@@ -64,7 +66,7 @@ private:
     int TileAt(int x, int y) const { return InsideMap(x, y) ? floor_.tilemap[x][y] : 0; }
     void Mark(int index) { out_.spotvis[index >> 6][index & 63] = 1; }
 
-    void AsmRefresh() {
+    void CastEveryColumn() {
         const bool pushWallHere = TileAt(focaltx, focalty) == 64;
         for (pixx = 0; pixx < viewwidth; ++pixx) {
             SetUpColumn();
