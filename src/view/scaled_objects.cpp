@@ -1,7 +1,6 @@
 #include "view/scaled_objects.h"
 
 #include <array>
-#include <span>
 
 #include "base/build_settings.h"
 #include "base/tic_clock.h"
@@ -16,22 +15,6 @@
 
 namespace {
 
-constexpr size_t MAXVISABLE = 249;
-
-// The sprites to draw this frame; those found once it is full are dropped.
-class VisList {
-public:
-    bool Full() const { return count_ == MAXVISABLE; }
-    void Add(const VisSprite& sprite) {
-        if (!Full())
-            entries_[count_++] = sprite;
-    }
-    std::span<VisSprite> Sprites() { return {entries_.data(), count_}; }
-
-private:
-    std::array<VisSprite, MAXVISABLE> entries_;
-    size_t count_ = 0;
-};
 constexpr fixed STATICPULLBACK = 0x2000, ACTORPULLBACK = 0x4000;
 
 // The first sprite of each weapon's frames: knife, side arm, automatic gun, rapid gun.
@@ -104,11 +87,15 @@ void CollectActors(const SpriteView& v, VisList& list) {
 
 } // namespace
 
-void DrawScaleds(const ViewLayers& layers, void (*pickup)(statstruct*)) {
-    VisList list;
+void CollectScaleds(VisList& list, void (*pickup)(statstruct*)) {
     const SpriteView v = ViewOf();
     CollectStatics(v, list, pickup);
     CollectActors(v, list);
+}
+
+void DrawScaleds(const ViewLayers& layers, void (*pickup)(statstruct*)) {
+    VisList list;
+    CollectScaleds(list, pickup);
     DrawSpriteLayer(layers, list.Sprites());
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "view/reference_caster.h"
 #include "view/view_scene.h"
 
 using namespace view_test;
@@ -273,5 +277,255 @@ TEST(RayCaster, PushWallSidesCarryTheirTextureAlong) {
         EXPECT_EQ(atRest, (rest - pages.pointers[page]) / 64);
         EXPECT_EQ(column(c.startTileAt, 16) - column(c.startTileAt, 0), -16);
         EXPECT_EQ(column(c.nextTileAt, 48) - column(c.nextTileAt, 32), -16);
+    }
+}
+
+namespace {
+
+// Small floors with every kind of thing a ray can meet: walls of several codes, doors of both
+// orientations with their frames, a push wall's pair of tiles ('P', 'Q'), and openings through
+// which rays run on to the grid's border.
+struct CasterFloor {
+    Floor floor;
+    int qx, qy;           // the push wall's second tile
+    double width, height; // where to stand, in tiles
+};
+
+CasterFloor Rooms() {
+    return {Floor({"###########", //
+                   "#....#....#", //
+                   "#.2..|..4.#", //
+                   "#....#....#", //
+                   "###-###.###", //
+                   "#.........#", //
+                   "#..5..PQ..#", //
+                   "#.........#", //
+                   "#.#######.#", //
+                   "#.|.|.|...#", //
+                   "#.#######.#", //
+                   "###########"}),
+            7, 6, 11, 12};
+}
+
+CasterFloor OpenEnded() {
+    return {Floor({"##.######", //
+                   "#...#...#", //
+                   "#.P.|.7..", //
+                   "#.Q.#....", //
+                   "#-###.#..", //
+                   "#.....#..", //
+                   "#..6..#.."}),
+            2, 3, 14, 12};
+}
+
+// Rows of doors one behind another, each seen through the open part of the one before.
+CasterFloor Doorways() {
+    return {Floor({"#########", //
+                   "#.......#", //
+                   "#.#.#.#.#", //
+                   "#.|.|.|.#", //
+                   "#.#.#.#.#", //
+                   "#.......#", //
+                   "##-#-#-##", //
+                   "#.......#", //
+                   "#########"}),
+            0, 1, 9, 9}; // no push wall
+}
+
+// Empty when the view's caster and the step-by-step one agree on every column's height, page
+// and texture column, on the smallest height and on every `spotvis` cell; else the first
+// difference.
+std::string CastDifference(Pose& pose, Floor& floor, const Pages& pages) {
+    const auto game = CastAll(pose, floor, pages);
+    const auto plain = reference::CastWalls(pose.view, floor, pages.spriteStart);
+    std::ostringstream out;
+    for (int x = 0; x < pose.view.viewwidth; ++x) {
+        const int page = pages.PageOf(game.sources[x]);
+        const int texture =
+            page < 0 ? -1 : static_cast<int>(game.sources[x] - pages.pointers[page]);
+        const auto& want = plain.columns[x];
+        if (game.heights[x] != want.height || page != want.page || texture != want.texture) {
+            out << "column " << x << ": height " << game.heights[x] << ", page " << page
+                << ", texture " << texture << "; step by step " << want.height << ", " << want.page
+                << ", " << want.texture;
+            return out.str();
+        }
+    }
+    if (game.minHeight != plain.minWallHeight) {
+        out << "smallest height " << game.minHeight << ", step by step " << plain.minWallHeight;
+        return out.str();
+    }
+    for (int x = 0; x < MAPSIZE; ++x)
+        for (int y = 0; y < MAPSIZE; ++y)
+            if (floor.spotvis[x][y] != plain.spotvis[x][y]) {
+                out << "spotvis " << x << ", " << y << ": " << int{floor.spotvis[x][y]};
+                return out.str();
+            }
+    return "";
+}
+
+// Sets the push wall's start tile and direction: it moves from (sx, sy) towards (tx, ty).
+void SetPushWall(Floor& floor, int sx, int sy, int tx, int ty, int pos) {
+    const int dx = tx - sx, dy = ty - sy;
+    floor.pwall.x = sx, floor.pwall.y = sy;
+    floor.pwall.dir = dy < 0 ? 0 : dx > 0 ? 1 : dy > 0 ? 2 : 3;
+    floor.pwall.pos = pos;
+}
+
+} // namespace
+
+TEST(RayCaster, AgreesWithTheStepByStepCasterOverRandomPoses) {
+    const uint16_t openings[] = {0, 1, 0x2000, 0x8000, 0xC123, 0xFFFE, 0xFFFF};
+    const Pages pages(40);
+    std::mt19937 rng(11);
+    auto uniform = [&](double hi) { return std::uniform_real_distribution<double>(0, hi)(rng); };
+    for (auto [width, height] : {
+             std::pair{320,  160},
+             {608,  304},
+             {1024, 512}
+    }) {
+        Pose pose(width, height);
+        for (auto make : {Rooms, OpenEnded, Doorways}) {
+            CasterFloor f = make();
+            const int px = f.floor.pwall.x, py = f.floor.pwall.y;
+            for (int trial = 0; trial < 150; ++trial) {
+                for (int d = 0; d < 6; ++d) {
+                    f.floor.doorposition[d] = openings[rng() % std::size(openings)];
+                    f.floor.doorlock[d] = static_cast<uint8_t>(rng() % 6);
+                }
+                // Either tile of the pair may be the one the wall starts from.
+                const int pos = static_cast<int>(rng() % 64);
+                if (rng() % 2)
+                    SetPushWall(f.floor, px, py, f.qx, f.qy, pos);
+                else
+                    SetPushWall(f.floor, f.qx, f.qy, px, py, pos);
+                // A quarter of the poses look along an axis, where rays run along grid lines.
+                const int angle = rng() % 4 ? static_cast<int>(rng() % 360) : 90 * (rng() % 4);
+                pose.Place(Tiles(uniform(f.width)), Tiles(uniform(f.height)), angle);
+                if (!InsideMap(pose.view.viewx >> 16, pose.view.viewy >> 16))
+                    continue;
+                ASSERT_EQ(CastDifference(pose, f.floor, pages), "")
+                    << width << " wide, view (" << pose.view.viewx << ", " << pose.view.viewy
+                    << ") at " << angle << ", push wall from (" << f.floor.pwall.x << ", "
+                    << f.floor.pwall.y << ") dir " << f.floor.pwall.dir << " pos " << pos;
+            }
+        }
+    }
+}
+
+namespace {
+
+// Places the view point three tiles before tile (tx, ty), looking along an axis (`angle` a
+// multiple of 90), so that the centre ray enters that tile `fraction` along its near edge. Along
+// an axis the centre ray drifts sideways by finetangent[0] for each grid line it crosses.
+void AimAt(Pose& pose, int tx, int ty, int angle, int fraction) {
+    pose.Place(0, 0, angle);
+    const int q = angle / 90;                   // east, north, west, south
+    const bool crossesColumns = q % 2 == 0;     // running east or west
+    const int back = q == 0 || q == 3 ? -3 : 3; // towards the view point
+    const fixed drift = q <= 1 ? -finetangent[0] : finetangent[0];
+    const fixed across = (((crossesColumns ? tx : ty) + back) << 16) + 0x4321;
+    const fixed partial = q == 0 || q == 3 ? 0x10000 - (across & 0xFFFF) : across & 0xFFFF;
+    const fixed along =
+        ((crossesColumns ? ty : tx) << 16) + fraction - FixedMul(partial, drift) - 2 * drift;
+    pose.view.viewx = crossesColumns ? across : along;
+    pose.view.viewy = crossesColumns ? along : across;
+}
+
+} // namespace
+
+TEST(RayCaster, AgreesWithTheStepByStepCasterWhereRaysMeetAnEdgeExactly) {
+    // The centre ray enters a door or push-wall tile at fractions around each threshold of the
+    // rules: the door's opening, the push wall's faces at P and R, and the tile's own edges.
+    const Pages pages(40);
+    Pose pose(64, 32);
+    const int drift = finetangent[0];
+    const int near[] = {-2 * drift - 1, -2 * drift,    -drift - 1, -drift, -drift + 1,
+                        -drift / 2 - 1, -drift / 2,    -1,         0,      1,
+                        drift / 2,      drift / 2 + 1, drift - 1,  drift,  drift + 1,
+                        2 * drift};
+    auto inTile = [](int f) { return f >= 0 && f <= 0xFFFF; };
+
+    for (const bool northSouth : {true, false}) { // the leaf's run
+        const std::string open = "#.........#", wall = "###########";
+        const std::string jamb = northSouth ? "#....#....#" : open;
+        Floor floor({wall, open, open, open, jamb, northSouth ? "#....|....#" : "#...#-#...#", jamb,
+                     open, open, open, wall});
+        for (int angle : {0, 90, 180, 270}) {
+            for (int position : {0, 1, 0x2000, 0x8000, 0xC123, 0xFFFE, 0xFFFF}) {
+                floor.doorposition[0] = static_cast<uint16_t>(position);
+                for (int offset : near) {
+                    const int fraction = position + offset;
+                    if (!inTile(fraction))
+                        continue;
+                    AimAt(pose, 5, 5, angle, fraction);
+                    ASSERT_EQ(CastDifference(pose, floor, pages), "")
+                        << (northSouth ? "north-south" : "east-west") << " door at " << position
+                        << ", looking " << angle << ", entering at " << fraction;
+                }
+            }
+        }
+    }
+
+    const int dx[] = {0, 1, 0, -1}, dy[] = {-1, 0, 1, 0};
+    for (int dir = 0; dir < 4; ++dir) {
+        for (int pos : {0, 1, 31, 63}) {
+            const int P = pos * 1024, R = 0x10000 - P;
+            Floor floor({"###########", "#.........#", "#.........#", "#.........#", "#.........#",
+                         "#.........#", "#.........#", "#.........#", "#.........#", "#.........#",
+                         "###########"});
+            floor.tilemap[5][5] = floor.tilemap[5 + dx[dir]][5 + dy[dir]] = TM_PUSHWALL;
+            SetPushWall(floor, 5, 5, 5 + dx[dir], 5 + dy[dir], pos);
+            floor.pwall.tile = 3;
+            for (int target : {0, 1}) { // the start tile, or the one it moves into
+                const int tx = 5 + target * dx[dir], ty = 5 + target * dy[dir];
+                for (int angle : {0, 90, 180, 270}) {
+                    for (int threshold : {0, P, R, 0x10000}) {
+                        for (int offset : near) {
+                            const int fraction = threshold + offset;
+                            if (!inTile(fraction))
+                                continue;
+                            AimAt(pose, tx, ty, angle, fraction);
+                            ASSERT_EQ(CastDifference(pose, floor, pages), "")
+                                << "push wall dir " << dir << " pos " << pos << ", tile (" << tx
+                                << ", " << ty << "), looking " << angle << ", entering at "
+                                << fraction;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(RayCaster, AgreesWithTheStepByStepCasterFromThePartOfItsTileThePushWallHasLeft) {
+    // Following the wall, the view point stands in its start tile behind it, and the rays that
+    // run the way it moves meet its trailing face inside the view point's own tile.
+    const Pages pages(40);
+    Pose pose(320, 160);
+    const int dx[] = {0, 1, 0, -1}, dy[] = {-1, 0, 1, 0};
+    const int facing[] = {90, 0, 270, 180}; // the angle that looks the way each direction goes
+    for (int dir = 0; dir < 4; ++dir) {
+        for (int pos : {1, 20, 40, 63}) {
+            Floor floor({"###########", "#.........#", "#.........#", "#.........#", "#.........#",
+                         "#.........#", "#.........#", "#.........#", "#.........#", "#.........#",
+                         "###########"});
+            floor.tilemap[5][5] = floor.tilemap[5 + dx[dir]][5 + dy[dir]] = TM_PUSHWALL;
+            SetPushWall(floor, 5, 5, 5 + dx[dir], 5 + dy[dir], pos);
+            for (double behind : {0.1, 0.5, 0.9}) {    // of the part the wall has left
+                for (double aside : {0.2, 0.5, 0.8}) { // across the move
+                    const int sign = dx[dir] + dy[dir];
+                    const double along = sign > 0 ? 5 + behind * pos / 64 : 6 - behind * pos / 64;
+                    for (int turn : {-35, -10, 0, 10, 35}) {
+                        pose.Place(0, 0, (facing[dir] + turn + 360) % 360);
+                        pose.view.viewx = Tiles(dx[dir] ? along : 5 + aside);
+                        pose.view.viewy = Tiles(dy[dir] ? along : 5 + aside);
+                        ASSERT_EQ(CastDifference(pose, floor, pages), "")
+                            << "dir " << dir << " pos " << pos << ", view (" << pose.view.viewx
+                            << ", " << pose.view.viewy << ") turned " << turn;
+                    }
+                }
+            }
+        }
     }
 }

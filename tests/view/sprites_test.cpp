@@ -160,3 +160,30 @@ TEST(Sprites, ProjectionGivesDepthSideAndReach) {
     p = Project(v, 0x29000, 0x20000, 0x2000); // more than half a tile to the side
     EXPECT_FALSE(WithinReach(p));
 }
+
+TEST(Sprites, ReachEndsJustShortOfATileAheadAndHalfATileAside) {
+    struct Case {
+        fixed depth, lateral;
+        bool within;
+    };
+    for (const auto& c : {
+             Case{0xFFFF,   0,       true },
+             Case{0x10000,  0,       false},
+             Case{-0x50000, 0,       true }, // behind: no lower bound
+             Case{0,        0x7FFF,  true },
+             Case{0,        0x8000,  false},
+             Case{0,        -0x7FFF, true },
+             Case{0,        -0x8000, false},
+    }) {
+        EXPECT_EQ(WithinReach({c.depth, c.lateral, 0, 0}), c.within)
+            << c.depth << ", " << c.lateral;
+    }
+}
+
+TEST(Sprites, FarToTheSideOfAWideViewTheColumnDoesNotWrap) {
+    // 2560 columns: scale 1750. Thirty tiles aside times the scale no longer fits in 32 bits, and
+    // a wrapped product would put the sprite hundreds of columns off.
+    const SpriteView v{0, 0, 0, 0x10000, 1279, 1750, 1750 * 1024};
+    const auto p = Project(v, 40 << 16, 30 << 16, 0);
+    EXPECT_EQ(p.projx, 1279 + 30 * 1750 / 40);
+}
