@@ -261,3 +261,41 @@ TEST(Sight, APendingReactionFightsOnceItsDelayHasRunOut) {
         EXPECT_EQ(guard->curstate, c.fights ? &s_grdchase1 : &s_grdstand) << c.tics;
     }
 }
+
+TEST(Sight, ALineThroughATileCornerIsBlockedBesideItOnlyWhenWalkedWest) {
+    // Fine positions in 1/256 tile. Each line falls or rises a row over four columns and passes,
+    // at row 672, through the corner where columns 3 and 4 meet rows 2 and 3. Walked west, both
+    // tiles beside the corner are looked at; walked east, neither.
+    struct Case {
+        int32_t guardx, guardy, playerx, playery;
+        int wallx, wally;
+        bool clear;
+    };
+    for (Case c : {
+             Case{1664, 927, 640,  671, 3, 3, true },
+             Case{1664, 928, 640,  672, 3, 3, false},
+             Case{1664, 929, 640,  673, 3, 3, false},
+             Case{1664, 927, 640,  671, 4, 2, false},
+             Case{1664, 928, 640,  672, 4, 2, false},
+             Case{1664, 929, 640,  673, 4, 2, true },
+             Case{1665, 925, 640,  669, 3, 3, true }, // its start rounds down: 767, not 768
+             Case{1665, 928, 640,  672, 3, 3, false}, // the slope truncates: 770, not 767.9
+             Case{640,  671, 1664, 927, 3, 3, true },
+             Case{640,  672, 1664, 928, 3, 3, true },
+             Case{640,  673, 1664, 929, 3, 3, false},
+             Case{640,  671, 1664, 927, 4, 2, false},
+             Case{640,  672, 1664, 928, 4, 2, true },
+             Case{640,  673, 1664, 929, 4, 2, true },
+    }) {
+        LoadActorFloor({"#########", "#>......#", "#.......#", "#.......#", "#########"});
+        tilemap.Set(c.wallx, c.wally, 1);
+        PutPlayer(c.playerx >> 8, c.playery >> 8);
+        plux = static_cast<uint16_t>(c.playerx);
+        pluy = static_cast<uint16_t>(c.playery);
+        SpawnNewObj(c.guardx >> 8, c.guardy >> 8, &s_grdstand);
+        newobj->posx = c.guardx << 8;
+        newobj->posy = c.guardy << 8;
+        EXPECT_EQ(CheckLine(newobj), c.clear)
+            << c.guardx << "," << c.guardy << " wall " << c.wallx << "," << c.wally;
+    }
+}
