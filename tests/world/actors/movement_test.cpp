@@ -370,3 +370,49 @@ TEST(Movement, AWalkThatReachesTheTileCentreExactlyChoosesThereAndGoesNoFurther)
         EXPECT_EQ(guard->stepleft, c.stepleft) << c.move;
     }
 }
+
+TEST(Movement, AStraightStepTakesOpenGroundAndCorpsesAndOnlySoldiersOpenDoors) {
+    enum Ahead { OPEN, WALL, BLOCKER, DOOR, SOLDIER, CORPSE };
+    struct Case {
+        objkind_t walker;
+        Ahead ahead; // the guard at (5, 5) steps east
+        bool walks;
+        int32_t stepleft; // after the step
+    };
+    for (Case c : {
+             Case{KIND_GUARD,  OPEN,    true,  0x10000},
+             Case{KIND_GUARD,  WALL,    false, 0      },
+             Case{KIND_GUARD,  BLOCKER, false, 0      },
+             Case{KIND_GUARD,  SOLDIER, false, 0      },
+             Case{KIND_GUARD,  CORPSE,  true,  0x10000},
+             Case{KIND_GUARD,  DOOR,    true,  -3     }, // waits for door 2
+             Case{KIND_MUTANT, DOOR,    true,  -3     },
+             Case{KIND_DOG,    DOOR,    false, 0      },
+             Case{KIND_FAKE,   DOOR,    false, 0      },
+             Case{KIND_GHOST,  DOOR,    false, 0      },
+             Case{KIND_DOG,    CORPSE,  true,  0x10000},
+             Case{KIND_INERT,  WALL,    true,  0x10000},
+    }) {
+        objstruct* guard = GuardInTheOpen(HD_EAST);
+        guard->kind = c.walker;
+        guard->stepleft = 0;
+        if (c.ahead == WALL)
+            actorat[6][5] = actorcell::Code(1);
+        else if (c.ahead == BLOCKER)
+            actorat[6][5] = actorcell::Code(AT_BLOCKER);
+        else if (c.ahead == DOOR) {
+            actorat[6][5] = actorcell::Code(AT_DOORBIT | 2);
+            doorobjlist[2].motion = DM_SHUT;
+        } else if (c.ahead != OPEN) {
+            SpawnStand(FOE_GUARD, 6, 5, 0);
+            if (c.ahead == CORPSE)
+                newobj->flagset &= ~OF_TARGETABLE;
+        }
+        EXPECT_EQ(TryWalk(guard), c.walks) << c.walker << " " << c.ahead;
+        EXPECT_EQ(guard->stepleft, c.stepleft) << c.walker << " " << c.ahead;
+        EXPECT_EQ(guard->cellx, c.stepleft > 0 ? 6 : 5) << c.walker << " " << c.ahead;
+        if (c.ahead == DOOR) {
+            EXPECT_EQ(doorobjlist[2].motion, c.walks ? DM_OPENING : DM_SHUT) << c.walker;
+        }
+    }
+}
