@@ -64,11 +64,12 @@ inline void LoadHall() {
 inline void NextDrawIs(int value) {
     US_InitRndT(false);
     int before = 0;
-    while (US_RndT() != value)
+    while (US_RndT() != value) {
         if (++before == 256) {
             ADD_FAILURE() << value << " is not in the table of random numbers";
             return;
         }
+    }
     US_InitRndT(false);
     for (int i = 0; i < before; ++i)
         US_RndT();

@@ -16,6 +16,29 @@
 #include "world/level/grids.h"
 #include "world/player/game_state.h"
 
+namespace {
+
+struct Thrower {
+    void (*chase)(objstruct* boss);
+    objkind_t kind;
+    const statestruct* shoot;
+};
+// A boss of the edition that keeps its distance and throws.
+constexpr Thrower bossThrower = isFirstEdition ? Thrower{T_Tazmer, KIND_TAZMER, &s_tazmershoot1}
+                                               : Thrower{T_Dravo, KIND_DRAVO, &s_dravoshoot1};
+
+// A throwing boss of the edition that fights, standing at (x, y) with no heading yet.
+objstruct* ThrowingBoss(int x, int y = 1) {
+    SpawnStand(FOE_GUARD, x, y, 2);
+    newobj->kind = bossThrower.kind;
+    newobj->pace = 512;
+    newobj->heading = HD_NONE;
+    newobj->flagset |= OF_HOSTILE;
+    return newobj;
+}
+
+} // namespace
+
 TEST(Bosses, TheThrowersAimAtThePlayer) {
     LoadHall();
     SpawnStand(FOE_GUARD, 6, 1, 2);
@@ -191,28 +214,6 @@ TEST(Bosses, EachBossAttacksWithItsOwnVolleyAndGoesBackToTheChase) {
     }
 }
 
-namespace {
-
-struct Thrower {
-    void (*chase)(objstruct* boss);
-    objkind_t kind;
-    const statestruct* shoot;
-};
-constexpr Thrower thrower = isFirstEdition ? Thrower{T_Tazmer, KIND_TAZMER, &s_tazmershoot1}
-                                           : Thrower{T_Dravo, KIND_DRAVO, &s_dravoshoot1};
-
-// A throwing boss of the edition that fights, standing at (x, y) with no heading yet.
-objstruct* ThrowingBoss(int x, int y = 1) {
-    SpawnStand(FOE_GUARD, x, y, 2);
-    newobj->kind = thrower.kind;
-    newobj->pace = 512;
-    newobj->heading = HD_NONE;
-    newobj->flagset |= OF_HOSTILE;
-    return newobj;
-}
-
-} // namespace
-
 TEST(Bosses, AThrowingBossThrowsOnlyBelowEightTimesTheTicsWithARecordFree) {
     struct Case {
         int draw;
@@ -232,8 +233,8 @@ TEST(Bosses, AThrowingBossThrowsOnlyBelowEightTimesTheTicsWithARecordFree) {
             FillThePool();
         tics = c.tics;
         NextDrawIs(c.draw);
-        thrower.chase(boss);
-        EXPECT_EQ(boss->curstate == thrower.shoot, c.throws)
+        bossThrower.chase(boss);
+        EXPECT_EQ(boss->curstate == bossThrower.shoot, c.throws)
             << c.draw << " " << c.tics << " " << c.full;
     }
 }
@@ -257,7 +258,7 @@ TEST(Bosses, AThrowingBossBacksAwayUpToThreeTilesAndComesOnBeyond) {
         objstruct* boss = ThrowingBoss(1 + c.distance, 2);
         tics = 1;
         NextDrawIs(200); // no throw
-        thrower.chase(boss);
+        bossThrower.chase(boss);
         EXPECT_EQ(boss->outofsight, c.inSight ? 0 : 1);
         EXPECT_EQ(boss->heading, c.heading) << c.distance << " " << c.inSight;
     }

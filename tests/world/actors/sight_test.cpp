@@ -22,6 +22,21 @@ objstruct* Standing(enemy_t which, int x, int y, int facing) {
 
 constexpr int EAST = 0, WEST = 2;
 
+// An open room eleven tiles square with the player in its middle, at (5, 5), and a guard standing
+// `dx`, `dy` from him (in 1/65536 tile), facing `heading`.
+objstruct* GuardNearThePlayer(fixed dx, fixed dy, heading_t heading) {
+    LoadActorFloor({"#############", "#>..........#", "#...........#", "#...........#",
+                    "#...........#", "#...........#", "#...........#", "#...........#",
+                    "#...........#", "#...........#", "#...........#", "#...........#",
+                    "#############"});
+    PutPlayer(5, 5);
+    objstruct* guard = Standing(FOE_GUARD, 5, 5, EAST);
+    guard->posx = player->posx + dx;
+    guard->posy = player->posy + dy;
+    guard->heading = heading;
+    return guard;
+}
+
 } // namespace
 
 TEST(Sight, WithinATileAndAHalfThePlayerIsSeenThroughWallsAndBehind) {
@@ -128,25 +143,6 @@ TEST(Sight, NothingIsSeenFromAnAreaThePlayerCannotReach) {
     EXPECT_FALSE(SightPlayer(guard));
     EXPECT_EQ(guard->aux2, 0);
 }
-
-namespace {
-
-// An open room eleven tiles square with the player in its middle, at (5, 5), and a guard standing
-// `dx`, `dy` from him (in 1/65536 tile), facing `heading`.
-objstruct* GuardNearThePlayer(fixed dx, fixed dy, heading_t heading) {
-    LoadActorFloor({"#############", "#>..........#", "#...........#", "#...........#",
-                    "#...........#", "#...........#", "#...........#", "#...........#",
-                    "#...........#", "#...........#", "#...........#", "#...........#",
-                    "#############"});
-    PutPlayer(5, 5);
-    objstruct* guard = Standing(FOE_GUARD, 5, 5, EAST);
-    guard->posx = player->posx + dx;
-    guard->posy = player->posy + dy;
-    guard->heading = heading;
-    return guard;
-}
-
-} // namespace
 
 TEST(Sight, ThePlayerIsSeenThroughWallsOnlyWithinATileAndAHalfOnBothAxes) {
     struct Case {
