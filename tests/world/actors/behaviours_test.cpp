@@ -31,21 +31,25 @@ TEST(Behaviours, AChasingGuardFiresAtOnceFromThePlayersTile) {
 }
 
 TEST(Behaviours, TheChanceToFireFallsWithTheDistance) {
-    // Two tiles away the chance is tics x 16 / 2 out of 256; the first draw is 8.
+    // The chance is tics x 16 / distance out of 256, truncated.
     struct Case {
         uint32_t tics;
-        bool fires;
+        int distance;
+        bool fires; // against the first draw, 8
     };
     for (Case c : {
-             Case{1, false},
-             Case{2, true }
+             Case{1, 2, false}, // 8
+             Case{2, 2, true }, // 16
+             Case{3, 5, true }, // 9.6 is 9
+             Case{3, 6, false}, // 8
+             Case{5, 9, false}, // 8.9 is 8
     }) {
         LoadHall();
-        objstruct* guard = Chasing(FOE_GUARD, 3, 1);
+        objstruct* guard = Chasing(FOE_GUARD, 1 + c.distance, 1);
         US_InitRndT(false);
         tics = c.tics;
         T_Chase(guard);
-        EXPECT_EQ(guard->curstate == &s_grdshoot1, c.fires) << c.tics;
+        EXPECT_EQ(guard->curstate == &s_grdshoot1, c.fires) << c.tics << " " << c.distance;
     }
 }
 
@@ -185,4 +189,143 @@ TEST(Behaviours, APatrollingDogSeesThePlayerAheadAndRunsAtHimToBite) {
         ASSERT_LT(++frames, 2000);
     }
     EXPECT_LE(std::abs(dog->posx - player->posx), 0x20000);
+}
+
+TEST(Behaviours, ANeighbourFiresAtOnceOnlyWithinATileAndAQuarterOnBothAxes) {
+    struct Case {
+        bool demo;
+        fixed dx, dy;     // from the player, a tile away
+        int32_t stepleft; // what demos look at instead
+        bool fires;       // against a draw of 109: the chance is otherwise 16
+    };
+    for (Case c : {
+             Case{false, 0x13FFF,  0,        0,      true },
+             Case{false, 0x14000,  0,        0,      false},
+             Case{false, -0x13FFF, 0x13FFF,  0,      true },
+             Case{false, 0x13FFF,  -0x14000, 0,      false},
+             Case{true,  0x14000,  0x14000,  0x3FFF, true },
+             Case{true,  0x10000,  0,        0x4000, false},
+    }) {
+        LoadActorFloor({"#######", "#>....#", "#.....#", "#.....#", "#######"});
+        PutPlayer(3, 2);
+        objstruct* guard =
+            Chasing(FOE_GUARD, 3 + (c.dx > 0) - (c.dx < 0), 2 + (c.dy > 0) - (c.dy < 0));
+        guard->posx = player->posx + c.dx;
+        guard->posy = player->posy + c.dy;
+        guard->stepleft = c.stepleft;
+        demoplayback = c.demo;
+        tics = 1;
+        NextDrawIs(109);
+        T_Chase(guard);
+        EXPECT_EQ(guard->curstate == &s_grdshoot1, c.fires)
+            << c.dx << " " << c.dy << " demo " << c.demo;
+        demoplayback = false;
+    }
+}
+
+TEST(Behaviours, TheDamageOfAShotFallsAtTwoAndFourTiles) {
+    struct Case {
+        enemy_t which;
+        int distance;
+        int damage; // the hit draw is 8, the damage draw 109
+    };
+    for (Case c : {
+             Case{FOE_GUARD, 1, 109 >> 2},
+             Case{FOE_GUARD, 2, 109 >> 3},
+             Case{FOE_GUARD, 3, 109 >> 3},
+             Case{FOE_GUARD, 4, 109 >> 4},
+             Case{FOE_SS,    2, 109 >> 2}, // an SS counts two thirds of the distance
+             Case{FOE_SS,    3, 109 >> 3},
+             Case{FOE_SS,    5, 109 >> 3},
+             Case{FOE_SS,    6, 109 >> 4},
+    }) {
+        LoadHall();
+        objstruct* enemy = Chasing(c.which, 1 + c.distance, 1);
+        US_InitRndT(false);
+        T_Shoot(enemy);
+        EXPECT_EQ(gamestate.healthpct, 100 - c.damage) << c.which << " at " << c.distance;
+    }
+}
+
+TEST(Behaviours, AShotHitsOnlyWithADrawBelowItsChance) {
+    struct Case {
+        bool onscreen;
+        int32_t thrust;
+        int draw;
+        bool hits; // five tiles away
+    };
+    for (Case c : {
+             Case{true,  6000, 77,  true }, // 160 - 80
+             Case{true,  6000, 80,  false},
+             Case{false, 6000, 111, true }, // 160 - 40
+             Case{false, 6000, 120, false},
+             Case{true,  5999, 175, true }, // 256 - 80
+             Case{true,  5999, 176, false},
+             Case{false, 0,    212, true }, // 256 - 40
+             Case{false, 0,    216, false},
+    }) {
+        LoadHall();
+        objstruct* guard = Chasing(FOE_GUARD, 6, 1);
+        if (c.onscreen)
+            guard->flagset |= OF_ONSCREEN;
+        thrustspeed = c.thrust;
+        NextDrawIs(c.draw);
+        T_Shoot(guard);
+        EXPECT_EQ(gamestate.healthpct < 100, c.hits)
+            << c.onscreen << " " << c.thrust << " draw " << c.draw;
+    }
+}
+
+TEST(Behaviours, ABiteReachesTwoTilesOnBothAxesAndLandsBelowOneHundredAndEighty) {
+    struct Case {
+        fixed dx, dy; // from the player to the dog
+        int draw;     // 179 and 180 are not in the table
+        bool bitten;
+    };
+    for (Case c : {
+             Case{0x20000,  0x20000,  8,   true },
+             Case{-0x20000, 0,        8,   true },
+             Case{0x20001,  0,        8,   false},
+             Case{0,        -0x20001, 8,   false},
+             Case{0x10000,  0,        178, true },
+             Case{0x10000,  0,        181, false},
+    }) {
+        LoadActorFloor({"#######", "#>....#", "#.....#", "#.....#", "#.....#", "#######"});
+        PutPlayer(3, 2);
+        SpawnPatrol(FOE_DOG, 3, 3, 2);
+        objstruct* dog = newobj;
+        dog->posx = player->posx + c.dx;
+        dog->posy = player->posy + c.dy;
+        NextDrawIs(c.draw);
+        T_Bite(dog);
+        EXPECT_EQ(gamestate.healthpct < 100, c.bitten) << c.dx << " " << c.dy << " draw " << c.draw;
+    }
+}
+
+TEST(Behaviours, ADogLeapsWhenThisFramesRunWouldBringItWithinATileOnBothAxes) {
+    struct Case {
+        fixed dx, dy; // from the player to the dog, less this frame's run
+        bool leaps;
+    };
+    for (Case c : {
+             Case{0x10000, 0,       true },
+             Case{0x10001, 0,       false},
+             Case{0x10000, 0x10000, true },
+             Case{0x10000, 0x10001, false},
+             Case{0,       0x10001, false},
+    }) {
+        LoadActorFloor(
+            {"##########", "#>.......#", "#........#", "#........#", "#........#", "##########"});
+        PutPlayer(1, 1);
+        SpawnPatrol(FOE_DOG, 5, 3, 2);
+        objstruct* dog = newobj;
+        FirstSighting(dog);
+        dog->heading = HD_WEST;
+        dog->stepleft = 0x10000;
+        tics = 1;
+        dog->posx = player->posx + c.dx + dog->pace;
+        dog->posy = player->posy + c.dy + dog->pace;
+        T_DogChase(dog);
+        EXPECT_EQ(dog->curstate == &s_dogjump1, c.leaps) << c.dx << " " << c.dy;
+    }
 }

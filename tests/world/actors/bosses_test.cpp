@@ -16,6 +16,29 @@
 #include "world/level/grids.h"
 #include "world/player/game_state.h"
 
+namespace {
+
+struct Thrower {
+    void (*chase)(objstruct* boss);
+    objkind_t kind;
+    const statestruct* shoot;
+};
+// A boss of the edition that keeps its distance and throws.
+constexpr Thrower bossThrower = isFirstEdition ? Thrower{T_Tazmer, KIND_TAZMER, &s_tazmershoot1}
+                                               : Thrower{T_Dravo, KIND_DRAVO, &s_dravoshoot1};
+
+// A throwing boss of the edition that fights, standing at (x, y) with no heading yet.
+objstruct* ThrowingBoss(int x, int y = 1) {
+    SpawnStand(FOE_GUARD, x, y, 2);
+    newobj->kind = bossThrower.kind;
+    newobj->pace = 512;
+    newobj->heading = HD_NONE;
+    newobj->flagset |= OF_HOSTILE;
+    return newobj;
+}
+
+} // namespace
+
 TEST(Bosses, TheThrowersAimAtThePlayer) {
     LoadHall();
     SpawnStand(FOE_GUARD, 6, 1, 2);
@@ -188,5 +211,166 @@ TEST(Bosses, EachBossAttacksWithItsOwnVolleyAndGoesBackToTheChase) {
         }
         EXPECT_GE(static_cast<int>(made.size()), c.fewest) << c.name;
         EXPECT_LE(static_cast<int>(made.size()), c.most) << c.name;
+    }
+}
+
+TEST(Bosses, AThrowingBossThrowsOnlyBelowEightTimesTheTicsWithARecordFree) {
+    struct Case {
+        int draw;
+        uint32_t tics;
+        bool full; // no free record
+        bool throws;
+    };
+    for (Case c : {
+             Case{7, 1, false, true },
+             Case{8, 1, false, false},
+             Case{8, 2, false, true },
+             Case{7, 1, true,  false},
+    }) {
+        LoadHall();
+        objstruct* boss = ThrowingBoss(6);
+        if (c.full)
+            FillThePool();
+        tics = c.tics;
+        NextDrawIs(c.draw);
+        bossThrower.chase(boss);
+        EXPECT_EQ(boss->curstate == bossThrower.shoot, c.throws)
+            << c.draw << " " << c.tics << " " << c.full;
+    }
+}
+
+TEST(Bosses, AThrowingBossBacksAwayUpToThreeTilesAndComesOnBeyond) {
+    struct Case {
+        int distance;
+        bool inSight;      // else a wall between them, west of the boss
+        heading_t heading; // the player stands a row north of the boss
+    };
+    for (Case c : {
+             Case{3, true,  HD_EAST     },
+             Case{4, true,  HD_NORTHWEST}, // dodging
+             Case{3, false, HD_EAST     },
+             Case{4, false, HD_WEST     },
+    }) {
+        if (c.inSight)
+            LoadHall();
+        else
+            LoadActorFloor({"##########", "#>.#.....#", "#..#.....#", "##########"});
+        objstruct* boss = ThrowingBoss(1 + c.distance, 2);
+        tics = 1;
+        NextDrawIs(200); // no throw
+        bossThrower.chase(boss);
+        EXPECT_EQ(boss->outofsight, c.inSight ? 0 : 1);
+        EXPECT_EQ(boss->heading, c.heading) << c.distance << " " << c.inSight;
+    }
+}
+
+TEST(Bosses, TheFakeBossFlamesOnlyBelowTwiceTheTicsWithARecordFree) {
+    if constexpr (!isFirstEdition)
+        GTEST_SKIP() << "the first edition's fake boss";
+    struct Case {
+        int draw;
+        uint32_t tics;
+        bool full;
+        bool flames;
+    };
+    for (Case c : {
+             Case{7, 4, false, true },
+             Case{8, 4, false, false},
+             Case{8, 5, false, true },
+             Case{7, 4, true,  false},
+    }) {
+        LoadHall();
+        SpawnFakeVarkul(6, 1);
+        objstruct* fake = newobj;
+        FirstSighting(fake);
+        if (c.full)
+            FillThePool();
+        tics = c.tics;
+        NextDrawIs(c.draw);
+        T_Fake(fake);
+        EXPECT_EQ(fake->curstate == &s_fakeshoot1, c.flames)
+            << c.draw << " " << c.tics << " " << c.full;
+    }
+}
+
+TEST(Bosses, TheUberBossStrikesOnlyFromANeighbouringTile) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "the second edition's uber boss";
+    struct Case {
+        int x, y; // the player stands at (2, 2)
+        int lost; // the hit draw is 8, the damage draw 109
+    };
+    for (Case c : {
+             Case{2, 2, (109 >> 2) + 10},
+             Case{3, 1, (109 >> 2) + 10},
+             Case{4, 2, 109 >> 3       },
+    }) {
+        LoadActorFloor({"#######", "#>....#", "#.....#", "#.....#", "#######"});
+        PutPlayer(2, 2);
+        SpawnUber(c.x, c.y);
+        US_InitRndT(false);
+        T_UShoot(newobj);
+        EXPECT_EQ(gamestate.healthpct, 100 - c.lost) << c.x << " " << c.y;
+    }
+}
+
+TEST(Bosses, ASpectreRisesOnlyBeyondATileOfThePlayerWithItsBoxClear) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "the second edition's spectre";
+    struct Case {
+        fixed dx, dy;  // from the player, who stands in the middle of the room
+        fixed wallGap; // from the spectre's box to a wall east of it; negative: none
+        bool rises;
+    };
+    for (Case c : {
+             Case{0x10000,  0x10000,  -1, false},
+             Case{0x10001,  0x10000,  -1, true },
+             Case{-0x10000, -0x10001, -1, true },
+             Case{0x20000,  0,        0,  false}, // the box reaches into the wall's tile
+             Case{0x20000,  0,        1,  true },
+    }) {
+        LoadActorFloor({"#########", "#>......#", "#.......#", "#.......#", "#.......#",
+                        "#.......#", "#########"});
+        PutPlayer(3, 3);
+        SpawnSpectre(3, 3);
+        objstruct* spectre = newobj;
+        KillActor(spectre);
+        spectre->curstate = &s_spectrewake;
+        spectre->posx = player->posx + c.dx;
+        spectre->posy = player->posy + c.dy;
+        if (c.wallGap >= 0) {
+            fixed face = spectre->posx + 0x5800 + c.wallGap;
+            actorat[face >> 16][spectre->posy >> 16] = actorcell::Code(1);
+            spectre->posx -= face & 0xFFFF; // the wall's west face lies on a tile edge
+        }
+        A_Dormant(spectre);
+        EXPECT_EQ(spectre->curstate == &s_spectrewait1, c.rises)
+            << c.dx << " " << c.dy << " " << c.wallGap;
+    }
+}
+
+TEST(Bosses, TheDeathBossesSpreadWrapsAroundEast) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "the second edition's death boss";
+    struct Case {
+        fixed dy; // of the player from the boss, who stands five tiles west of him
+        const statestruct* state;
+        int angle;
+    };
+    for (Case c : {
+             Case{0, &s_deathshoot2, 356},
+             Case{0, &s_deathshoot4, 4  },
+             Case{1, &s_deathshoot4, 3  }, // a hair south of east is 359
+             Case{1, &s_deathshoot2, 355},
+    }) {
+        LoadHall();
+        SpawnDeath(6, 2);
+        objstruct* boss = newobj;
+        player->posx = boss->posx + 5 * 0x10000;
+        player->posy = boss->posy + c.dy;
+        boss->curstate = c.state;
+        T_Launch(boss);
+        EXPECT_EQ(newobj->kind, KIND_HROCKET);
+        EXPECT_EQ(newobj->angledeg, c.angle) << c.dy;
     }
 }

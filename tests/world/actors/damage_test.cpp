@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/build_settings.h"
 #include "world/actors/actor_floor.h"
 #include "world/actors/sight.h"
@@ -117,4 +119,65 @@ TEST(Damage, ASpectrePaysOnceButCountsEveryDeath) {
     KillActor(spectre);
     EXPECT_EQ(gamestate.curscore, score + 200);
     EXPECT_EQ(gamestate.killsgot, 2);
+}
+
+TEST(Damage, AGuardDiesWhenTheHitTakesItsLastPoint) {
+    struct Case {
+        bool hostile;
+        uint32_t damage; // of 25 hit points; doubled before it noticed the player
+        int16_t left;    // 0: dead
+        const statestruct* state;
+    };
+    for (Case c : {
+             Case{true,  23, 2, &s_grdpain1},
+             Case{true,  24, 1, &s_grdpain },
+             Case{true,  25, 0, &s_grddie1 },
+             Case{true,  26, 0, &s_grddie1 },
+             Case{false, 12, 1, &s_grdpain },
+             Case{false, 13, 0, &s_grddie1 },
+    }) {
+        LoadRoom();
+        objstruct* guard = Standing(FOE_GUARD);
+        if (c.hostile)
+            FirstSighting(guard);
+        DamageActor(guard, c.damage);
+        EXPECT_EQ(guard->curstate, c.state) << c.hostile << " " << c.damage;
+        if (c.left) {
+            EXPECT_EQ(guard->lifepoints, c.left) << c.hostile << " " << c.damage;
+        }
+        EXPECT_EQ(gamestate.killsgot, c.left ? 0 : 1) << c.hostile << " " << c.damage;
+    }
+}
+
+TEST(Damage, OnlyTheSecretFloorsDrawForTheRareCry) {
+    struct Case {
+        int floor;
+        int draw;
+        int next; // the number after the cry: one drawn for the pick, one more on a secret floor
+    };
+    // After 8 come 109 and 220; after 0 (at its second place) come 175 and 143.
+    std::vector<Case> cases;
+    if constexpr (isFirstEdition)
+        cases = {
+            {8,  8, 109},
+            {9,  8, 220},
+            {9,  0, 175}, // the rare cry, and no pick
+            {10, 8, 109},
+        };
+    else
+        cases = {
+            {17, 8, 109},
+            {18, 8, 220},
+            {19, 8, 220},
+            {19, 0, 175},
+            {20, 8, 109},
+        };
+    for (const Case& c : cases) {
+        LoadRoom();
+        gamestate.floornum = c.floor;
+        objstruct* guard = Standing(FOE_GUARD);
+        NextDrawIs(c.draw);
+        A_DeathScream(guard);
+        EXPECT_EQ(US_RndT(), c.next) << "floor " << c.floor << " draw " << c.draw;
+    }
 }

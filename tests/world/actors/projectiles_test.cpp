@@ -129,3 +129,53 @@ TEST(Projectiles, RocketsSmokeAndExplodeOnAWallAsTheirKindSaysAndOthersVanish) {
         EXPECT_EQ(projectile->curstate, c.explosion) << c.kind;
     }
 }
+
+TEST(Projectiles, AProjectileHitsThePlayerWithinThreeQuartersOfATileOnBothAxes) {
+    struct Case {
+        fixed dx, dy; // from the player, who stands in the middle of the room
+        bool hits;
+    };
+    for (Case c : {
+             Case{0xBFFF,  0xBFFF,  true },
+             Case{-0xBFFF, 0,       true },
+             Case{0xC000,  0,       false},
+             Case{0,       -0xC000, false},
+             Case{-0xBFFF, 0xC000,  false},
+    }) {
+        LoadActorFloor({"#########", "#>......#", "#.......#", "#.......#", "#.......#",
+                        "#.......#", "#########"});
+        PutPlayer(4, 3);
+        objstruct* rocket = Rocket(4, 3, 0);
+        rocket->pace = 0; // it stays where it is put
+        rocket->posx = player->posx + c.dx;
+        rocket->posy = player->posy + c.dy;
+        T_Projectile(rocket);
+        EXPECT_EQ(rocket->curstate == nullptr, c.hits) << c.dx << " " << c.dy;
+        EXPECT_EQ(gamestate.healthpct < 100, c.hits) << c.dx << " " << c.dy;
+    }
+}
+
+TEST(Projectiles, AProjectileMeetsAWallWhenItsBoxReachesTheWallsTile) {
+    struct Case {
+        fixed x, y; // the hall's inside runs from 0x10000 to 0xD0000 east and 0x30000 south
+        bool explodes;
+    };
+    for (Case c : {
+             Case{0xD0000 - 0x2000, 0x28000,          true },
+             Case{0xD0000 - 0x2001, 0x28000,          false},
+             Case{0x10000 + 0x1FFF, 0x28000,          true },
+             Case{0x10000 + 0x2000, 0x28000,          false},
+             Case{0x80000,          0x30000 - 0x2000, true },
+             Case{0x80000,          0x30000 - 0x2001, false},
+             Case{0x80000,          0x10000 + 0x1FFF, true },
+             Case{0x80000,          0x10000 + 0x2000, false},
+    }) {
+        LoadHall();
+        objstruct* rocket = Rocket(8, 1, 0);
+        rocket->pace = 0;
+        rocket->posx = c.x;
+        rocket->posy = c.y;
+        T_Projectile(rocket);
+        EXPECT_EQ(rocket->curstate, c.explodes ? &s_boom1 : &s_rocket) << c.x << " " << c.y;
+    }
+}

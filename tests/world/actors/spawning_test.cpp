@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "base/build_settings.h"
@@ -151,4 +152,31 @@ TEST(Spawning, ABossSpawnTimesItsDeathCryFrameByTheDigitizedSound) {
     }
     DigiMode = savedMode;
     SoundBlasterPresent = savedBlaster;
+}
+
+TEST(Spawning, ALurkSpotTakesTheFirstAreaWestSouthNorthEast) {
+    struct Case {
+        char west, south, north, east; // a digit is that area, l another lurk spot
+        uint16_t code;
+    };
+    for (Case c : {
+             Case{'3', '2', '4', '5', AreaCode(3)},
+             Case{'#', '2', '4', '5', AreaCode(2)},
+             Case{'#', '#', '4', '5', AreaCode(4)},
+             Case{'#', '#', '#', '5', AreaCode(5)},
+             Case{'l', '#', '4', '5', AreaCode(4)},
+             Case{'0', '2', '4', '5', AreaCode(0)},
+    }) {
+        LoadActorFloor(
+            {
+                "#####", std::string("#>") + c.north + ".#",
+                std::string("#") + c.west + "L" + c.east + "#", std::string("#.") + c.south + ".#",
+                "#####"
+        },
+            {{'L', LURK, mapcode::GUARD_STAND}, {'l', LURK, 0}});
+        objstruct* guard = ActorOn(2, 2);
+        ASSERT_NE(guard, nullptr);
+        EXPECT_EQ(MapWord(0, 2, 2), c.code) << c.west << c.south << c.north << c.east;
+        EXPECT_EQ(guard->area, c.code - AreaCode(0));
+    }
 }

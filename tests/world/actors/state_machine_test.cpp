@@ -58,16 +58,21 @@ protected:
 TEST_F(StateMachine, AFreshActorStartsAtARandomPointOfItsFirstState) {
     struct Case {
         bool demo;
-        int expected; // the first draw is 8
+        int draw;
+        int expected; // the first state lasts 5 tics
     };
     for (Case c : {
-             Case{false, 8 % 5 + 1},
-             Case{true,  8 % 5    }
+             Case{false, 8,  8 % 5 + 1},
+             Case{true,  8,  8 % 5    },
+             Case{false, 75, 1        },
+             Case{true,  75, 0        }, // stays until a routine moves it on
+             Case{false, 74, 5        },
+             Case{true,  74, 4        },
     }) {
-        US_InitRndT(false);
+        NextDrawIs(c.draw);
         demoplayback = c.demo;
         SpawnNewObj(3, 1, &stateA);
-        EXPECT_EQ(newobj->ticsleft, c.expected) << "demo " << c.demo;
+        EXPECT_EQ(newobj->ticsleft, c.expected) << "demo " << c.demo << " draw " << c.draw;
         EXPECT_EQ(newobj->posx, 3 * 0x10000 + 0x8000);
         EXPECT_EQ(newobj->heading, HD_NONE);
         EXPECT_EQ(newobj->area, 1);
@@ -124,4 +129,26 @@ TEST_F(StateMachine, ACorpseDoesNotTakeACellThatAnotherActorHolds) {
     actorat[2][1] = actorcell{};
     RunActors(1);
     EXPECT_EQ(actorat[2][1].Actor(), corpse); // an empty cell takes it back
+}
+
+TEST_F(StateMachine, AStateEndsWhenItsTimeReachesNoughtExactly) {
+    struct Case {
+        uint32_t tics; // A has 5 tics left, B lasts 5
+        const statestruct* state;
+        int16_t left;
+        const char* trace;
+    };
+    for (Case c : {
+             Case{4, &stateA, 1, "frameA "},
+             Case{5, &stateB, 5, "exitA " },
+             Case{6, &stateB, 4, "exitA " },
+    }) {
+        trace.clear();
+        objstruct* actor = SpawnIn(&stateA);
+        RunActors(1, c.tics);
+        EXPECT_EQ(actor->curstate, c.state) << c.tics;
+        EXPECT_EQ(actor->ticsleft, c.left) << c.tics;
+        EXPECT_EQ(trace, c.trace) << c.tics;
+        RemoveObj(actor);
+    }
 }
