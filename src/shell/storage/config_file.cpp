@@ -191,9 +191,14 @@ std::vector<uint8_t> EncodeConfig(std::span<const uint8_t> tail) {
 }
 
 void ApplyConfig(std::span<const uint8_t> bytes) {
-    // What a short file lacks keeps the value in force; the modes have none to keep.
+    // What a short file lacks takes the default of a missing file: the scores and bindings keep
+    // their built-in values, and the modes have none to keep.
     ConfigRecord r = CurrentSettings();
     r.soundMode = r.musicMode = r.digiMode = -1;
+    r.mouseEnabled = MousePresent;
+    r.joystickEnabled = IN_JoyPresent();
+    r.viewSize = DEFAULT_VIEWSIZE;
+    r.mouseAdjustment = DEFAULT_MOUSEADJUSTMENT;
     ShortFileReader reader(bytes.size() >= 2 ? bytes : std::span<const uint8_t>{});
     Fields(reader, r);
     if (bytes.size() < 2 || r.magic != CONFIG_MAGIC) {

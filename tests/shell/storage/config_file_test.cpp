@@ -152,13 +152,34 @@ TEST_F(ConfigFile, ValuesNoTableCanTakeFallBackToTheirDefaults) {
     EXPECT_EQ(std::strlen(Scores[0].playername.data()), static_cast<size_t>(MAXHIGHNAME));
 }
 
-TEST_F(ConfigFile, AShortFileKeepsTheBuiltInValuesOfWhatItLacks) {
-    auto bytes = Stored();
-    bytes.resize(SOUNDMODE_AT + 2); // the scores, and half of the effect mode
-    viewsize = 11;
-    ApplyConfig(bytes);
-    EXPECT_EQ(SoundMode, SDMODE_ADLIB); // the hardware's default
-    EXPECT_EQ(viewsize, 11);
+TEST_F(ConfigFile, AShortFileTakesTheDefaultsForWhatItLacks) {
+    struct Case {
+        const char* what;
+        size_t length;
+        bool mouse;
+        int32_t size, sensitivity;
+    };
+    // The file stores the mouse off, view size 15 and sensitivity 3.
+    const Case cases[] = {
+        {"the scores and half of the effect mode", SOUNDMODE_AT + 2,   true,  19, 5},
+        {"all but the view size and sensitivity",  VIEWSIZE_AT,        false, 19, 5},
+        {"all but the sensitivity",                MOUSEADJUST_AT + 3, false, 15, 5},
+    };
+    mouseenabled = false;
+    auto stored = Stored();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bytes = stored;
+        bytes.resize(c.length);
+        viewsize = 11;
+        mouseadjustment = 2;
+        mouseenabled = !c.mouse;
+        ApplyConfig(bytes);
+        EXPECT_EQ(SoundMode, SDMODE_ADLIB); // the hardware's default
+        EXPECT_EQ(mouseenabled, c.mouse);
+        EXPECT_EQ(viewsize, c.size);
+        EXPECT_EQ(mouseadjustment, c.sensitivity);
+    }
 }
 
 TEST_F(ConfigFile, IgnoresAFileWithTheMagicInTheWrongOrder) {
