@@ -190,6 +190,119 @@ TEST_F(SavedGames, AGameInMidFightLoadsIntoTheSameWorld) {
     EXPECT_EQ(Saved(), file);
 }
 
+// A file the game writes, read at the offsets of the format, with fields given values that tell
+// them apart.
+TEST_F(SavedGames, AGameIsStoredWithEachFieldAtItsOffset) {
+    PlayABit();
+    gamestate.killsgot = 5;
+    gamestate.killsmax = 9;
+    gamestate.floortics = 4242;
+    gamestate.bosskillx = 0x123456;
+    gamestate.bosskilly = 0x234567;
+    gamestate.inending = true;
+    LevelRatios[1] = {11, 22, 33, 444};
+    LevelRatios.back().floorsecs = 555;
+    areaconnect[2][5] = 7;
+    areabyplayer[4] = 1;
+    std::vector<uint8_t> file = Saved();
+    auto at16 = [&](size_t at) { return Get16(file, at); };
+    auto at32 = [&](size_t at) { return Get32(file, at); };
+
+    // The game state.
+    EXPECT_EQ(at16(GAMESTATE + 0), 2);    // skill
+    EXPECT_EQ(at32(GAMESTATE + 8), 4321); // the score
+    EXPECT_EQ(at16(GAMESTATE + 16), 3);   // lives
+    EXPECT_EQ(at16(GAMESTATE + 18), 100); // health
+    EXPECT_EQ(at16(GAMESTATE + 20), 17);  // ammunition
+    EXPECT_EQ(at32(GAMESTATE + 24), WPN_AUTOGUN);
+    EXPECT_EQ(at32(GAMESTATE + 28), WPN_AUTOGUN);
+    EXPECT_EQ(at32(GAMESTATE + 32), WPN_SIDEARM); // the weapon picked
+    EXPECT_EQ(at16(GAMESTATE + 46), 1);           // secrets: the push wall
+    EXPECT_EQ(at16(GAMESTATE + 50), 5);           // kills
+    EXPECT_EQ(at16(GAMESTATE + 56), 9);           // of these
+    EXPECT_EQ(at32(GAMESTATE + 58), 4242);        // the floor's time
+    EXPECT_EQ(at32(GAMESTATE + 62), 0x123456);
+    EXPECT_EQ(at32(GAMESTATE + 66), 0x234567);
+    EXPECT_EQ(file[GAMESTATE + 70], 1); // the episode's end has begun
+
+    // The ratios, and the grids: a column of 64 cells, then the next.
+    EXPECT_EQ(at32(RATIOS + RATIO_BYTES + 0), 11);
+    EXPECT_EQ(at32(RATIOS + RATIO_BYTES + 4), 22);
+    EXPECT_EQ(at32(RATIOS + RATIO_BYTES + 8), 33);
+    EXPECT_EQ(at32(RATIOS + RATIO_BYTES + 12), 444);
+    EXPECT_EQ(at32(TILES - 4), 555);
+    EXPECT_EQ(file[TILES + 4 * 64 + 3], 0x80); // the door
+    EXPECT_EQ(file[TILES + 3 * 64 + 4], 0);
+    EXPECT_EQ(file[TILES + 3 * 64 + 5], 64);              // the push wall leaves this cell
+    EXPECT_EQ(file[TILES + 4 * 64 + 5], 64);              // for this one
+    EXPECT_EQ(at16(ACTORCODES + 2 * (4 * 64 + 3)), 0x80); // the opening door blocks
+    EXPECT_EQ(at16(ACTORCODES + 2 * (4 * 64 + 5)), 3);    // the wall claims its next cell
+    EXPECT_EQ(at16(ACTORCODES + 2 * (8 * 64 + 4)), 0);    // the record no actor holds
+    EXPECT_EQ(file[AREACONNECT + 2 * 37 + 5], 7);
+    EXPECT_EQ(file[AREACONNECT + 5 * 37 + 2], 0);
+    EXPECT_EQ(file[AREABYPLAYER + 4], 1);
+
+    // The actors, in list order: the player's record first, with its place in every
+    // cell it stands on.
+    const size_t playerRecord = ACTORS;
+    EXPECT_EQ(at16(playerRecord + 10), 0); // s_player
+    EXPECT_EQ(at32(playerRecord + 26), player->posx);
+    EXPECT_EQ(at32(playerRecord + 30), player->posy);
+    EXPECT_EQ(at16(playerRecord + 34), player->cellx);
+    EXPECT_EQ(at16(playerRecord + 36), player->celly);
+    EXPECT_EQ(file[playerRecord + 38], player->area);
+    EXPECT_EQ(at16(playerRecord + 51), 77); // the view angle
+    uint16_t place = 0;
+    for (objstruct* ob = player->nextobj; ob; ob = ob->nextobj) {
+        ++place;
+        SCOPED_TRACE(place);
+        const size_t record = ACTORS + ACTOR_BYTES * place;
+        EXPECT_EQ(at32(record + 0), ob->awake);
+        EXPECT_EQ(at32(record + 6), KIND_GUARD);
+        EXPECT_EQ(at32(record + 22), ob->heading);
+        EXPECT_EQ(at32(record + 26), ob->posx);
+        EXPECT_EQ(at16(record + 53), ob->lifepoints);
+        EXPECT_EQ(at16(ACTORCODES + 2 * (ob->cellx * 64 + ob->celly)), 0x8000 | place);
+    }
+    // The guard shooting (ordinal 10 of the guards' states) and the latecomer chasing (12),
+    // last in the list.
+    const size_t shooter = ACTORS + ACTOR_BYTES * (at16(ACTORCODES + 2 * (6 * 64 + 1)) & 0x7FFF);
+    EXPECT_EQ(at32(shooter + 10), 17 * 10);
+    EXPECT_EQ(at32(ACTORS + ACTOR_BYTES * place + 10), 17 * 12);
+    EXPECT_EQ(at16(ACTORS + ACTOR_BYTES * place + 53), 7);
+    const size_t end = ACTORS + ACTOR_BYTES * (place + 1);
+    EXPECT_EQ(at32(end), -1);
+    const size_t a = end + ACTOR_BYTES;
+
+    // The statics: the lamp in the first slot.
+    EXPECT_EQ(at16(a), 1);
+    EXPECT_EQ(file[a + STATICS + 0], 5);
+    EXPECT_EQ(file[a + STATICS + 1], 2);
+    EXPECT_EQ(at32(a + STATICS + 4), 5 * 64 + 2);
+
+    // The door, opening, and the push wall under way east from (3, 5).
+    EXPECT_EQ(at16(a + DOORPOSITIONS), doorposition[0]);
+    EXPECT_NE(doorposition[0], 0);
+    EXPECT_EQ(file[a + DOORS + 0], 4);
+    EXPECT_EQ(file[a + DOORS + 1], 3);
+    EXPECT_EQ(file[a + DOORS + 2], 1); // between rooms east and west
+    EXPECT_EQ(at32(a + DOORS + 4), DM_OPENING);
+    EXPECT_EQ(at16(a + PWALLSTATE), 41);
+    EXPECT_EQ(file[a + PWALLTILE], 3);
+    EXPECT_EQ(at16(a + PWALLX), 3);
+    EXPECT_EQ(at16(a + PWALLY), 5);
+    EXPECT_EQ(file[a + PWALLDIR], CARD_EAST);
+    EXPECT_EQ(at16(a + PWALLPOS), 20);
+
+    // The checksum over the guarded blocks, and the music's position at the end.
+    std::vector<uint8_t> sealed = file;
+    Put32(sealed, a + CHECKSUM, 0);
+    ASSERT_TRUE(SealChecksum(sealed));
+    EXPECT_EQ(at32(a + CHECKSUM), Get32(sealed, a + CHECKSUM));
+    EXPECT_EQ(at32(a + MUSIC), 999);
+    EXPECT_EQ(file.size(), a + END);
+}
+
 TEST_F(SavedGames, AMovedPushWallLeavesItsMarkerCellAnArea) {
     PlayABit();
     for (int i = 0; i < 400; ++i)
