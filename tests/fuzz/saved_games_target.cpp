@@ -146,6 +146,14 @@ void SavedGame(std::span<const uint8_t> input) {
 
 std::vector<uint8_t> SavedGameSeed() {
     StartFloor();
+    // A game in motion, so that the fuzzer starts from a door and a push wall under way.
+    tics = 1;
+    OpenDoor(0);
+    PushWall(3, 5, CARD_EAST);
+    for (int tic = 0; tic < 20; ++tic) {
+        MoveDoors();
+        MovePWalls();
+    }
     File file(std::tmpfile());
     std::vector<uint8_t> bytes;
     if (file && SaveTheGame(file.get(), 0, 0)) {

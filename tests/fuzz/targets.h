@@ -38,7 +38,7 @@ void Config(std::span<const uint8_t> input);
 void SavedGame(std::span<const uint8_t> input);
 // An article of the first edition, shown and paged through by a reader; nothing in the second.
 void Article(std::span<const uint8_t> input);
-// A game saved on that floor, to start from.
+// A game saved on that floor with a door and the push wall under way, to start from.
 std::vector<uint8_t> SavedGameSeed();
 
 struct NamedTarget {
