@@ -202,15 +202,19 @@ TEST_F(ConfigFile, AShortFileTakesTheDefaultsForWhatItLacks) {
     struct Case {
         const char* what;
         size_t length;
+        SDMode sound;
         bool mouse;
         int32_t size, sensitivity;
     };
-    // The file stores the mouse off, view size 15 and sensitivity 3.
+    // The file stores the effects off, the mouse off, view size 15 and sensitivity 3;
+    // the machine has a mouse and a sound card. The half of the effect mode that the first file
+    // holds is no mouse setting.
     const Case cases[] = {
-        {"the scores and half of the effect mode", SOUNDMODE_AT + 2,   true,  19, 5},
-        {"all but the view size and sensitivity",  VIEWSIZE_AT,        false, 19, 5},
-        {"all but the sensitivity",                MOUSEADJUST_AT + 3, false, 15, 5},
+        {"the scores and half of the effect mode", SOUNDMODE_AT + 2,   SDMODE_ADLIB, true,  19, 5},
+        {"all but the view size and sensitivity",  VIEWSIZE_AT,        SDMODE_OFF,   false, 19, 5},
+        {"all but the sensitivity",                MOUSEADJUST_AT + 3, SDMODE_OFF,   false, 15, 5},
     };
+    SoundMode = SDMODE_OFF;
     mouseenabled = false;
     auto stored = Stored();
     for (const Case& c : cases) {
@@ -221,7 +225,7 @@ TEST_F(ConfigFile, AShortFileTakesTheDefaultsForWhatItLacks) {
         mouseadjustment = 2;
         mouseenabled = !c.mouse;
         ApplyConfig(bytes);
-        EXPECT_EQ(SoundMode, SDMODE_ADLIB); // the hardware's default
+        EXPECT_EQ(SoundMode, c.sound);
         EXPECT_EQ(mouseenabled, c.mouse);
         EXPECT_EQ(viewsize, c.size);
         EXPECT_EQ(mouseadjustment, c.sensitivity);
