@@ -81,7 +81,7 @@ void ToggleGodMode() {
 }
 
 void GiveEverything() {
-    gamestate.floortics += 42000; // ten minutes, which ruins the floor's time bonus
+    CountFloorTics(42000); // ten minutes, which ruins the floor's time bonus
     gamestate.healthpct = 100;
     gamestate.ammocount = 99;
     gamestate.keybits = 3;
@@ -225,7 +225,7 @@ void PlayLoop() {
         ThreeDRefresh();
         if constexpr (isSecondEdition)
             ShowIdleFace();
-        gamestate.floortics += static_cast<int32_t>(tics);
+        CountFloorTics(static_cast<int32_t>(tics));
         UpdateSoundLoc();
         if (screenfaded)
             VL_FadeIn(0, 255, gamepal, 30);

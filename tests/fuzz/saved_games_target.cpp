@@ -1,8 +1,11 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/data/maps.h"
 #include "engine/input/input.h"
@@ -14,6 +17,7 @@
 #include "support/data_set.h"
 #include "support/floor.h"
 #include "support/play_screen_set.h"
+#include "support/saved_game_file.h"
 #include "support/scripted_events.h"
 #include "support/test_screen.h"
 #include "support/virtual_clock.h"
@@ -31,7 +35,10 @@ namespace fuzz {
 namespace {
 
 constexpr uint16_t GUARD_STAND = 108;
-constexpr int PLAYED_TICS = 70; // a second of play
+// Long enough for a push wall to cross both its tiles (256 tics), at the demos' pace of 4 tics a
+// frame.
+constexpr int PLAYED_FRAMES = 80;
+constexpr unsigned TICS_PER_FRAME = 4;
 
 struct FileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
@@ -93,11 +100,11 @@ void StopFloor() {
     IN_Shutdown();
 }
 
-// The play loop, tic by tic, until the floor ends: the world moves and the view is drawn.
+// The play loop, frame by frame, until the floor ends: the world moves and the view is drawn.
 void Play() {
     playstate = PS_PLAYING;
-    for (int tic = 0; tic < PLAYED_TICS && playstate == PS_PLAYING; ++tic) {
-        tics = 1;
+    for (int frame = 0; frame < PLAYED_FRAMES && playstate == PS_PLAYING; ++frame) {
+        tics = TICS_PER_FRAME;
         PollControls();
         madenoise = false;
         MoveDoors();
@@ -117,12 +124,15 @@ void SavedGame(std::span<const uint8_t> input) {
     const uint32_t now = virtual_clock::Now();
     scripted_events::Tap(SDLK_SPACE, now + 500, now + 550);
     scripted_events::Tap(SDLK_SPACE, now + 1500, now + 1550);
+    // The checksum is set right, so that a damaged game meets the checks behind it.
+    std::vector<uint8_t> slot(saved_game_file::GAMESTATE + input.size());
+    std::ranges::copy(std::string_view("fuzz"), slot.begin());
+    std::ranges::copy(input, slot.begin() + saved_game_file::GAMESTATE);
+    saved_game_file::SealChecksum(slot);
     File file(std::tmpfile());
     if (file) {
-        const uint8_t name[32] = {'f', 'u', 'z', 'z'};
-        std::fwrite(name, 1, sizeof name, file.get());
-        std::fwrite(input.data(), 1, input.size(), file.get());
-        std::fseek(file.get(), 32, SEEK_SET);
+        std::fwrite(slot.data(), 1, slot.size(), file.get());
+        std::fseek(file.get(), saved_game_file::GAMESTATE, SEEK_SET);
         RunUntilQuit([&] {
             loadedgame = true;
             const bool loaded = LoadTheGame(file.get(), 0, 0);
@@ -136,6 +146,14 @@ void SavedGame(std::span<const uint8_t> input) {
 
 std::vector<uint8_t> SavedGameSeed() {
     StartFloor();
+    // A game in motion, so that the fuzzer starts from a door and a push wall under way.
+    tics = 1;
+    OpenDoor(0);
+    PushWall(3, 5, CARD_EAST);
+    for (int tic = 0; tic < 20; ++tic) {
+        MoveDoors();
+        MovePWalls();
+    }
     File file(std::tmpfile());
     std::vector<uint8_t> bytes;
     if (file && SaveTheGame(file.get(), 0, 0)) {

@@ -34,11 +34,11 @@ void AudioFiles(std::span<const uint8_t> input);
 // The configuration file's bytes, applied and stored again.
 void Config(std::span<const uint8_t> input);
 // A saved game (what follows the slot's name), loaded over a floor in play and, when it loads,
-// played and drawn for a second.
+// played and drawn long enough for a push wall to finish its move. Its checksum is set right.
 void SavedGame(std::span<const uint8_t> input);
 // An article of the first edition, shown and paged through by a reader; nothing in the second.
 void Article(std::span<const uint8_t> input);
-// A game saved on that floor, to start from.
+// A game saved on that floor with a door and the push wall under way, to start from.
 std::vector<uint8_t> SavedGameSeed();
 
 struct NamedTarget {

@@ -22,6 +22,10 @@ constexpr int BOX_LIGHT_EDGE = 19;
 constexpr int BOX_DARK_EDGE = 0;
 constexpr int BLINK_TICS = 10;
 constexpr int BOX_MARGIN = 5; // between the box and the text
+constexpr int CURSOR_WIDTH = 8;
+constexpr int CURSOR_HEIGHT = 13;
+constexpr int SCREEN_WIDTH = 320;
+constexpr int SCREEN_HEIGHT = 200;
 
 struct TextSize {
     int widest; // of the finished lines
@@ -41,6 +45,15 @@ TextSize Measure(const char* text, FontView font) {
         }
     }
     return size;
+}
+
+// The cursor after a text as wide or as tall as the screen lies partly or wholly beyond it; the
+// bar that erases it is clipped as the box is (the font clips the cursor itself).
+void EraseCursor(int x, int y) {
+    int width = std::min(CURSOR_WIDTH, SCREEN_WIDTH - x);
+    int height = std::min(CURSOR_HEIGHT, SCREEN_HEIGHT - y);
+    if (width > 0 && height > 0)
+        VWB_Bar(x, y, width, height, BOX_COLOR);
 }
 
 } // namespace
@@ -94,7 +107,7 @@ int Confirm(const char* text) {
         ReadAnyControl(ci);
         if (GetTimeCount() - lastBlink >= BLINK_TICS) {
             if (shown) {
-                VWB_Bar(x, y, 8, 13, BOX_COLOR);
+                EraseCursor(x, y);
             } else {
                 PrintX = static_cast<uint16_t>(x);
                 PrintY = static_cast<uint16_t>(y);

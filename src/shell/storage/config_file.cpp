@@ -63,14 +63,16 @@ template <class IO> void Fields(IO& io, ConfigRecord& r) {
     io(r.mouseAdjustment);
 }
 
-// Reads the fields that the bytes hold whole; a field cut off by the end keeps the value it had.
+// Reads the fields that the bytes hold whole; the field cut off by the end and all that follow it
+// keep the values they had (the bytes left over belong to the cut field, not to the next).
 class ShortFileReader {
 public:
     explicit ShortFileReader(std::span<const uint8_t> bytes) : reader_(bytes) {}
 
     template <class T> void operator()(T& field) {
         if constexpr (std::is_integral_v<T>) {
-            if (reader_.Remaining() >= sizeof(T))
+            ended_ = ended_ || reader_.Remaining() < sizeof(T);
+            if (!ended_)
                 field = reader_.Read<T>();
         } else {
             for (auto& element : field)
@@ -80,6 +82,7 @@ public:
 
 private:
     ByteReader reader_;
+    bool ended_ = false;
 };
 
 std::string ConfigName() {
@@ -191,9 +194,14 @@ std::vector<uint8_t> EncodeConfig(std::span<const uint8_t> tail) {
 }
 
 void ApplyConfig(std::span<const uint8_t> bytes) {
-    // What a short file lacks keeps the value in force; the modes have none to keep.
+    // What a short file lacks takes the default of a missing file: the scores and bindings keep
+    // their built-in values, and the modes have none to keep.
     ConfigRecord r = CurrentSettings();
     r.soundMode = r.musicMode = r.digiMode = -1;
+    r.mouseEnabled = MousePresent;
+    r.joystickEnabled = IN_JoyPresent();
+    r.viewSize = DEFAULT_VIEWSIZE;
+    r.mouseAdjustment = DEFAULT_MOUSEADJUSTMENT;
     ShortFileReader reader(bytes.size() >= 2 ? bytes : std::span<const uint8_t>{});
     Fields(reader, r);
     if (bytes.size() < 2 || r.magic != CONFIG_MAGIC) {

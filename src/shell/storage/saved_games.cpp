@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +52,15 @@ constexpr int32_t LAST_ITEM = ITEM_DRUNVALD;
 constexpr int32_t LAST_LOCK = LOCK_ELEVATOR;
 constexpr int32_t LAST_MOTION = DM_SHUTTING;
 constexpr int32_t LAST_ANGLE = 359;
+
+// The tally's ratios reach at most 100 times the largest count of the game state; the floor's
+// time is at most 99:00.
+constexpr int32_t MOST_RATIO = INT16_MAX * 100;
+constexpr int32_t MOST_FLOOR_SECONDS = 99 * 60;
+
+// A push wall crosses two tiles, 128 tics each, in steps of 1/64 of a tile.
+constexpr uint16_t PUSHWALL_TICS = 256;
+constexpr uint16_t LAST_PUSHWALL_STEP = 63;
 
 constexpr const char* CORRUPTED = "Your Save Game file is,\nshall we say, \"corrupted\".\n"
                                   "But I'll let you go on and\nplay anyway....";
@@ -262,10 +272,30 @@ bool FloorExists(const gamestatestruct& g) {
     return map < MAPCOUNT && mapheaderseg[map].has_value();
 }
 
+bool InsideGrid(fixed x, fixed y) {
+    constexpr fixed grid = MAPSIZE << TILESHIFT;
+    return x >= 0 && x < grid && y >= 0 && y < grid;
+}
+
+// The tallies only count up, and the floor's time is what the tally and the victory screen turn
+// into digit pictures; where a final boss died is where the replay puts the camera.
 bool GameStateFits(const gamestatestruct& g) {
     auto weapon = [](int32_t w) { return w >= WPN_KNIFE && w <= LAST_WEAPON; };
+    bool tallies = g.secretsgot >= 0 && g.treasuregot >= 0 && g.killsgot >= 0 &&
+                   g.secretsmax >= 0 && g.treasuremax >= 0 && g.killsmax >= 0;
     return g.skill >= 0 && g.skill <= WORST_SKILL && FloorExists(g) && weapon(g.topweapon) &&
-           weapon(g.curweapon) && weapon(g.pickedweapon) && PlayerFieldsPlayable(g);
+           weapon(g.curweapon) && weapon(g.pickedweapon) && PlayerFieldsPlayable(g) && tallies &&
+           g.floortics >= 0 && InsideGrid(g.bosskillx, g.bosskilly);
+}
+
+// Ratios the tally could have recorded, so that the victory screen's sums cannot overflow and its
+// time has digits to draw.
+bool RatiosFit(const std::array<levelratiostruct, LEVELRATIOCOUNT>& ratios) {
+    auto ratio = [](int32_t pct) { return pct >= 0 && pct <= MOST_RATIO; };
+    return std::ranges::all_of(ratios, [&](const levelratiostruct& r) {
+        return ratio(r.killpct) && ratio(r.secretpct) && ratio(r.treasurepct) && r.floorsecs >= 0 &&
+               r.floorsecs <= MOST_FLOOR_SECONDS;
+    });
 }
 
 // A door code of the grids names a door of the table.
@@ -276,12 +306,10 @@ bool CodeFits(uint16_t code) {
 }
 
 bool ActorFits(const objstruct& ob) {
-    constexpr fixed grid = MAPSIZE << TILESHIFT;
     bool door = ob.stepleft >= 0 || -(ob.stepleft + 1) < MAXDOORS;
     return ob.kind >= KIND_NONE && ob.kind <= LAST_KIND && ob.heading >= HD_EAST &&
-           ob.heading <= HD_NONE && ob.posx >= 0 && ob.posx < grid && ob.posy >= 0 &&
-           ob.posy < grid && ob.cellx < MAPSIZE && ob.celly < MAPSIZE && ob.angledeg >= 0 &&
-           ob.angledeg <= LAST_ANGLE && door;
+           ob.heading <= HD_NONE && InsideGrid(ob.posx, ob.posy) && ob.cellx < MAPSIZE &&
+           ob.celly < MAPSIZE && ob.angledeg >= 0 && ob.angledeg <= LAST_ANGLE && door;
 }
 
 std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool& ended) {
@@ -330,8 +358,16 @@ bool DoorFits(const doorobjstruct& d) {
            d.lockkind <= LAST_LOCK && d.motion >= DM_OPEN && d.motion <= LAST_MOTION;
 }
 
+// A moving wall has not yet finished its second tile, and both the tile it leaves and the one it
+// enters lie inside the grid: the end of the move writes the wall into the second.
 bool PushWallFits(const SavedGame& s) {
-    return s.pwalldir < 4 && (s.pwallstate == 0 || (s.pwallx < MAPSIZE && s.pwally < MAPSIZE));
+    if (s.pwalldir >= std::size(dirs) || s.pwallpos > LAST_PUSHWALL_STEP)
+        return false;
+    if (s.pwallstate == 0)
+        return true;
+    const dirstepstruct step = dirs[s.pwalldir];
+    return s.pwallstate < PUSHWALL_TICS && InsideMap(s.pwallx, s.pwally) &&
+           InsideMap(s.pwallx + step.dx, s.pwally + step.dy);
 }
 
 bool ReferencesFit(const SavedGame& s) {
@@ -366,7 +402,8 @@ std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes) {
         in(s.connections);
         in(s.reached);
     });
-    if (load.in.Failed() || !GameStateFits(s.game) || !ReadActors(load.in, s))
+    if (load.in.Failed() || !GameStateFits(s.game) || !RatiosFit(s.ratios) ||
+        !ReadActors(load.in, s))
         return std::nullopt;
 
     load.Guarded([&](ByteReader& in) { s.staticcount = in.U16(); });

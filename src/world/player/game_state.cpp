@@ -1,6 +1,7 @@
 #include "world/player/game_state.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/build_settings.h"
 #include "engine/video/viewport.h"
@@ -48,6 +49,11 @@ bool PlayerFieldsPlayable(const gamestatestruct& g) {
     return scoreFits && within(g.livesleft, 0, MAXLIVES) && within(g.healthpct, 0, MAXHEALTH) &&
            within(g.ammocount, 0, MAXAMMO) && within(g.facepose, 0, LASTFACEPOSE) &&
            within(g.attackstep, 0, LASTATTACKSTEP) && within(g.weaponpose, 0, LASTWEAPONPOSE);
+}
+
+void CountFloorTics(int32_t elapsed) {
+    gamestate.floortics = static_cast<int32_t>(std::min<int64_t>(
+        int64_t{gamestate.floortics} + elapsed, std::numeric_limits<int32_t>::max()));
 }
 
 void GivePoints(int32_t points) {

@@ -82,6 +82,10 @@ void NewGame(int difficulty, int episode);
 // indexes its table by its step. A saved game that fails this is refused.
 bool PlayerFieldsPlayable(const gamestatestruct& g);
 
+// Adds to the time on the floor; the count stops at its largest value, since a time that wrapped
+// negative would name no digit picture in the tally.
+void CountFloorTics(int32_t elapsed);
+
 void GivePoints(int32_t points);
 void GiveExtraMan();
 void TakeDamage(int points, objstruct* attacker);

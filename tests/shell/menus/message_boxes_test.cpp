@@ -82,6 +82,38 @@ TEST_F(MenuTest, AMessageTooWideForTheScreenIsClippedToIt) {
     ExpectBox({150, 0, 20, 199});
 }
 
+// A question as wide or as tall as the screen puts its cursor at the edge or beyond it: the
+// cursor is clipped as the box is. The answer comes after the cursor was erased twice.
+TEST_F(MenuTest, ConfirmsCursorIsClippedToTheScreen) {
+    // "c" is 5 pixels wide and "d" 1: a line of 311 pixels from x = 5 and y = 94 puts the cursor at
+    // 316, four columns from the edge, over the box's dark right edge.
+    const std::string edge = std::string(62, 'c') + "d";
+    const std::string wide(80, 'c');
+    std::string tall;
+    for (int line = 0; line < 20; ++line)
+        tall += "ab\n";
+    struct Case {
+        const char* what;
+        const std::string& text;
+        int cursorx, cursory; // where the erased cursor shows the box's colour; -1: off screen
+    };
+    const Case cases[] = {
+        {"at the right edge",     edge, 319, 95},
+        {"beyond the right edge", wide, -1,  -1},
+        {"below the screen",      tall, -1,  -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearScreen();
+        WindowH = 200;
+        scripted_events::Tap(sc_N, virtual_clock::Now() + 500, virtual_clock::Now() + 540);
+        EXPECT_EQ(Confirm(c.text.c_str()), 0);
+        if (c.cursorx >= 0) {
+            EXPECT_EQ(BufferAt(c.cursorx, c.cursory), 23);
+        }
+    }
+}
+
 TEST_F(MenuTest, ConfirmTakesYesFromYAndTheFirstButtonOnly) {
     mouseenabled = true;
     GrabInput = true;

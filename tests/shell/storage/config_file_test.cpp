@@ -89,6 +89,52 @@ TEST_F(ConfigFile, StoresSevenHundredTwentyFourBytesInTheirPlaces) {
     EXPECT_EQ(Get32(bytes, MOUSEADJUST_AT), 3);
 }
 
+// The file the game writes at a quit, read at the offsets of the format, with fields given values
+// that tell them apart.
+TEST_F(ConfigFile, TheWrittenFileHoldsEachFieldAtItsOffset) {
+    Scores[2] = {{"Ann"}, 123456, 7, 3};
+    SoundMode = SDMODE_ADLIB;
+    MusicMode = SMMODE_OFF;
+    DigiMode = SDSMODE_PCSPEAKER;
+    mouseenabled = false;
+    joystickenabled = true;
+    dirscan = {10, 11, 12, 13};
+    buttonscan[5] = 77;
+    buttonscan[17] = 78;
+    buttonmouse = {3, -1, 7, 2};
+    buttonjoy[0] = 4;
+    buttonjoy[31] = 9;
+    viewsize = 17;
+    mouseadjustment = 6;
+    WriteConfig();
+    auto read = ReadWholeFile("config.jx6");
+    ASSERT_TRUE(read);
+    const std::vector<uint8_t>& file = *read;
+    ASSERT_EQ(file.size(), 724u);
+
+    const size_t row = 2 + 2 * 66; // the third row of the scores
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[row])), "Ann");
+    EXPECT_EQ(Get32(file, row + 58), 123456);
+    EXPECT_EQ(file[row + 62] | file[row + 63] << 8, 7); // the floor
+    EXPECT_EQ(file[row + 64] | file[row + 65] << 8, 3); // the episode
+    EXPECT_EQ(Get32(file, 464), SDMODE_ADLIB);
+    EXPECT_EQ(Get32(file, 468), SMMODE_OFF);
+    EXPECT_EQ(Get32(file, 472), SDSMODE_PCSPEAKER);
+    EXPECT_EQ(file[476], 0); // the mouse
+    EXPECT_EQ(file[477], 1); // the joystick
+    EXPECT_EQ(Get32(file, 484), 10);
+    EXPECT_EQ(Get32(file, 496), 13);
+    EXPECT_EQ(Get32(file, 500 + 4 * 5), 77);
+    EXPECT_EQ(Get32(file, 500 + 4 * 17), 78);
+    EXPECT_EQ(Get32(file, 572), 3);
+    EXPECT_EQ(Get32(file, 576), -1);
+    EXPECT_EQ(Get32(file, 584), 2);
+    EXPECT_EQ(Get32(file, 588), 4);
+    EXPECT_EQ(Get32(file, 588 + 4 * 31), 9);
+    EXPECT_EQ(Get32(file, 716), 17);
+    EXPECT_EQ(Get32(file, 720), 6);
+}
+
 TEST_F(ConfigFile, WithoutAFileTakesTheDefaultsForTheHardwareFound) {
     ReadConfig();
     EXPECT_EQ(SoundMode, SDMODE_ADLIB);
@@ -152,13 +198,38 @@ TEST_F(ConfigFile, ValuesNoTableCanTakeFallBackToTheirDefaults) {
     EXPECT_EQ(std::strlen(Scores[0].playername.data()), static_cast<size_t>(MAXHIGHNAME));
 }
 
-TEST_F(ConfigFile, AShortFileKeepsTheBuiltInValuesOfWhatItLacks) {
-    auto bytes = Stored();
-    bytes.resize(SOUNDMODE_AT + 2); // the scores, and half of the effect mode
-    viewsize = 11;
-    ApplyConfig(bytes);
-    EXPECT_EQ(SoundMode, SDMODE_ADLIB); // the hardware's default
-    EXPECT_EQ(viewsize, 11);
+TEST_F(ConfigFile, AShortFileTakesTheDefaultsForWhatItLacks) {
+    struct Case {
+        const char* what;
+        size_t length;
+        SDMode sound;
+        bool mouse;
+        int32_t size, sensitivity;
+    };
+    // The file stores the effects off, the mouse off, view size 15 and sensitivity 3;
+    // the machine has a mouse and a sound card. The half of the effect mode that the first file
+    // holds is no mouse setting.
+    const Case cases[] = {
+        {"the scores and half of the effect mode", SOUNDMODE_AT + 2,   SDMODE_ADLIB, true,  19, 5},
+        {"all but the view size and sensitivity",  VIEWSIZE_AT,        SDMODE_OFF,   false, 19, 5},
+        {"all but the sensitivity",                MOUSEADJUST_AT + 3, SDMODE_OFF,   false, 15, 5},
+    };
+    SoundMode = SDMODE_OFF;
+    mouseenabled = false;
+    auto stored = Stored();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bytes = stored;
+        bytes.resize(c.length);
+        viewsize = 11;
+        mouseadjustment = 2;
+        mouseenabled = !c.mouse;
+        ApplyConfig(bytes);
+        EXPECT_EQ(SoundMode, c.sound);
+        EXPECT_EQ(mouseenabled, c.mouse);
+        EXPECT_EQ(viewsize, c.size);
+        EXPECT_EQ(mouseadjustment, c.sensitivity);
+    }
 }
 
 TEST_F(ConfigFile, IgnoresAFileWithTheMagicInTheWrongOrder) {

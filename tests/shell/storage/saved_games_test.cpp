@@ -1,6 +1,8 @@
 #include "shell/storage/saved_games.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "shell/screens/level_ratios.h"
 #include "support/data_set.h"
 #include "support/floor.h"
+#include "support/saved_game_file.h"
 #include "support/scripted_events.h"
 #include "support/test_screen.h"
 #include "support/virtual_clock.h"
@@ -35,12 +38,7 @@ namespace {
 constexpr uint16_t GUARD_STAND = 108;
 constexpr uint16_t LAMP = 26; // a static the map places
 
-// Offsets in the body that follows the slot's 32-byte name.
-constexpr size_t RATIOS = 71;
-constexpr size_t TILES = RATIOS + 16 * LEVELRATIOCOUNT;
-constexpr size_t ACTORCODES = TILES + 4096;
-constexpr size_t ACTORS = ACTORCODES + 8192 + 1369 + 37;
-constexpr size_t RECORD = 73;
+using namespace saved_game_file;
 
 struct FileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
@@ -155,19 +153,6 @@ protected:
         lastgamemusicoffset = 0;
     }
 
-    static size_t StaticCountAt(const std::vector<uint8_t>& file) {
-        size_t at = 32 + ACTORS;
-        while (file[at] != 0xFF || file[at + 1] != 0xFF || file[at + 2] != 0xFF ||
-               file[at + 3] != 0xFF || at == 32 + ACTORS)
-            at += RECORD;
-        return at + RECORD;
-    }
-
-    static void Put16(std::vector<uint8_t>& file, size_t at, uint16_t value) {
-        file[at] = value & 0xFF;
-        file[at + 1] = value >> 8;
-    }
-
     TemporaryFolder folder;
 };
 
@@ -180,8 +165,8 @@ TEST_F(SavedGames, AGameInMidFightLoadsIntoTheSameWorld) {
     uint16_t wallpos = pwallpos;
     std::vector<uint8_t> file = Saved();
     size_t n = static_cast<size_t>(objcount);
-    EXPECT_EQ(file.size(), 32 + ACTORS + RECORD * (n + 1) + 5988);
-    EXPECT_EQ(StaticCountAt(file), 32 + ACTORS + RECORD * (n + 1));
+    EXPECT_EQ(file.size(), ACTORS + ACTOR_BYTES * (n + 1) + 5988);
+    EXPECT_EQ(*StaticCountAt(file), ACTORS + ACTOR_BYTES * (n + 1));
 
     Restart();
     ASSERT_TRUE(Load(file));
@@ -205,6 +190,119 @@ TEST_F(SavedGames, AGameInMidFightLoadsIntoTheSameWorld) {
     EXPECT_EQ(Saved(), file);
 }
 
+// A file the game writes, read at the offsets of the format, with fields given values that tell
+// them apart.
+TEST_F(SavedGames, AGameIsStoredWithEachFieldAtItsOffset) {
+    PlayABit();
+    gamestate.killsgot = 5;
+    gamestate.killsmax = 9;
+    gamestate.floortics = 4242;
+    gamestate.bosskillx = 0x123456;
+    gamestate.bosskilly = 0x234567;
+    gamestate.inending = true;
+    LevelRatios[1] = {11, 22, 33, 444};
+    LevelRatios.back().floorsecs = 555;
+    areaconnect[2][5] = 7;
+    areabyplayer[4] = 1;
+    std::vector<uint8_t> file = Saved();
+    auto at16 = [&](size_t at) { return Get16(file, at); };
+    auto at32 = [&](size_t at) { return Get32(file, at); };
+
+    // The game state.
+    EXPECT_EQ(at16(GAMESTATE + 0), 2);    // skill
+    EXPECT_EQ(at32(GAMESTATE + 8), 4321); // the score
+    EXPECT_EQ(at16(GAMESTATE + 16), 3);   // lives
+    EXPECT_EQ(at16(GAMESTATE + 18), 100); // health
+    EXPECT_EQ(at16(GAMESTATE + 20), 17);  // ammunition
+    EXPECT_EQ(at32(GAMESTATE + 24), WPN_AUTOGUN);
+    EXPECT_EQ(at32(GAMESTATE + 28), WPN_AUTOGUN);
+    EXPECT_EQ(at32(GAMESTATE + 32), WPN_SIDEARM); // the weapon picked
+    EXPECT_EQ(at16(GAMESTATE + 46), 1);           // secrets: the push wall
+    EXPECT_EQ(at16(GAMESTATE + 50), 5);           // kills
+    EXPECT_EQ(at16(GAMESTATE + 56), 9);           // of these
+    EXPECT_EQ(at32(GAMESTATE + 58), 4242);        // the floor's time
+    EXPECT_EQ(at32(GAMESTATE + 62), 0x123456);
+    EXPECT_EQ(at32(GAMESTATE + 66), 0x234567);
+    EXPECT_EQ(file[GAMESTATE + 70], 1); // the episode's end has begun
+
+    // The ratios, and the grids: a column of 64 cells, then the next.
+    EXPECT_EQ(at32(RATIOS + RATIO_BYTES + 0), 11);
+    EXPECT_EQ(at32(RATIOS + RATIO_BYTES + 4), 22);
+    EXPECT_EQ(at32(RATIOS + RATIO_BYTES + 8), 33);
+    EXPECT_EQ(at32(RATIOS + RATIO_BYTES + 12), 444);
+    EXPECT_EQ(at32(TILES - 4), 555);
+    EXPECT_EQ(file[TILES + 4 * 64 + 3], 0x80); // the door
+    EXPECT_EQ(file[TILES + 3 * 64 + 4], 0);
+    EXPECT_EQ(file[TILES + 3 * 64 + 5], 64);              // the push wall leaves this cell
+    EXPECT_EQ(file[TILES + 4 * 64 + 5], 64);              // for this one
+    EXPECT_EQ(at16(ACTORCODES + 2 * (4 * 64 + 3)), 0x80); // the opening door blocks
+    EXPECT_EQ(at16(ACTORCODES + 2 * (4 * 64 + 5)), 3);    // the wall claims its next cell
+    EXPECT_EQ(at16(ACTORCODES + 2 * (8 * 64 + 4)), 0);    // the record no actor holds
+    EXPECT_EQ(file[AREACONNECT + 2 * 37 + 5], 7);
+    EXPECT_EQ(file[AREACONNECT + 5 * 37 + 2], 0);
+    EXPECT_EQ(file[AREABYPLAYER + 4], 1);
+
+    // The actors, in list order: the player's record first, with its place in every
+    // cell it stands on.
+    const size_t playerRecord = ACTORS;
+    EXPECT_EQ(at16(playerRecord + 10), 0); // s_player
+    EXPECT_EQ(at32(playerRecord + 26), player->posx);
+    EXPECT_EQ(at32(playerRecord + 30), player->posy);
+    EXPECT_EQ(at16(playerRecord + 34), player->cellx);
+    EXPECT_EQ(at16(playerRecord + 36), player->celly);
+    EXPECT_EQ(file[playerRecord + 38], player->area);
+    EXPECT_EQ(at16(playerRecord + 51), 77); // the view angle
+    uint16_t place = 0;
+    for (objstruct* ob = player->nextobj; ob; ob = ob->nextobj) {
+        ++place;
+        SCOPED_TRACE(place);
+        const size_t record = ACTORS + ACTOR_BYTES * place;
+        EXPECT_EQ(at32(record + 0), ob->awake);
+        EXPECT_EQ(at32(record + 6), KIND_GUARD);
+        EXPECT_EQ(at32(record + 22), ob->heading);
+        EXPECT_EQ(at32(record + 26), ob->posx);
+        EXPECT_EQ(at16(record + 53), ob->lifepoints);
+        EXPECT_EQ(at16(ACTORCODES + 2 * (ob->cellx * 64 + ob->celly)), 0x8000 | place);
+    }
+    // The guard shooting (ordinal 10 of the guards' states) and the latecomer chasing (12),
+    // last in the list.
+    const size_t shooter = ACTORS + ACTOR_BYTES * (at16(ACTORCODES + 2 * (6 * 64 + 1)) & 0x7FFF);
+    EXPECT_EQ(at32(shooter + 10), 17 * 10);
+    EXPECT_EQ(at32(ACTORS + ACTOR_BYTES * place + 10), 17 * 12);
+    EXPECT_EQ(at16(ACTORS + ACTOR_BYTES * place + 53), 7);
+    const size_t end = ACTORS + ACTOR_BYTES * (place + 1);
+    EXPECT_EQ(at32(end), -1);
+    const size_t a = end + ACTOR_BYTES;
+
+    // The statics: the lamp in the first slot.
+    EXPECT_EQ(at16(a), 1);
+    EXPECT_EQ(file[a + STATICS + 0], 5);
+    EXPECT_EQ(file[a + STATICS + 1], 2);
+    EXPECT_EQ(at32(a + STATICS + 4), 5 * 64 + 2);
+
+    // The door, opening, and the push wall under way east from (3, 5).
+    EXPECT_EQ(at16(a + DOORPOSITIONS), doorposition[0]);
+    EXPECT_NE(doorposition[0], 0);
+    EXPECT_EQ(file[a + DOORS + 0], 4);
+    EXPECT_EQ(file[a + DOORS + 1], 3);
+    EXPECT_EQ(file[a + DOORS + 2], 1); // between rooms east and west
+    EXPECT_EQ(at32(a + DOORS + 4), DM_OPENING);
+    EXPECT_EQ(at16(a + PWALLSTATE), 41);
+    EXPECT_EQ(file[a + PWALLTILE], 3);
+    EXPECT_EQ(at16(a + PWALLX), 3);
+    EXPECT_EQ(at16(a + PWALLY), 5);
+    EXPECT_EQ(file[a + PWALLDIR], CARD_EAST);
+    EXPECT_EQ(at16(a + PWALLPOS), 20);
+
+    // The checksum over the guarded blocks, and the music's position at the end.
+    std::vector<uint8_t> sealed = file;
+    Put32(sealed, a + CHECKSUM, 0);
+    ASSERT_TRUE(SealChecksum(sealed));
+    EXPECT_EQ(at32(a + CHECKSUM), Get32(sealed, a + CHECKSUM));
+    EXPECT_EQ(at32(a + MUSIC), 999);
+    EXPECT_EQ(file.size(), a + END);
+}
+
 TEST_F(SavedGames, AMovedPushWallLeavesItsMarkerCellAnArea) {
     PlayABit();
     for (int i = 0; i < 400; ++i)
@@ -226,7 +324,7 @@ TEST_F(SavedGames, AMovedPushWallLeavesItsMarkerCellAnArea) {
 TEST_F(SavedGames, ABadChecksumLoadsWithAMessageAndThePenalties) {
     PlayABit();
     std::vector<uint8_t> file = Saved();
-    file[32 + TILES + 9 * 64 + 9] ^= 0x01;
+    file[TILES + 9 * 64 + 9] ^= 0x01;
     Restart();
     bool waited = false;
     ASSERT_TRUE(LoadPastAMessage(file, waited));
@@ -242,7 +340,7 @@ TEST_F(SavedGames, ABadChecksumLoadsWithAMessageAndThePenalties) {
 TEST_F(SavedGames, FieldsOutsideTheChecksumLoadWithoutAMessage) {
     PlayABit();
     std::vector<uint8_t> file = Saved();
-    file[32 + ACTORS + RECORD + 53] ^= 0x01; // a guard's hit points
+    file[ACTORS + ACTOR_BYTES + 53] ^= 0x01; // a guard's hit points
     Put16(file, file.size() - 4, 0xFFFF);    // a negative music offset
     file[file.size() - 2] = file[file.size() - 1] = 0xFF;
     Restart();
@@ -254,31 +352,31 @@ TEST_F(SavedGames, FieldsOutsideTheChecksumLoadWithoutAMessage) {
 TEST_F(SavedGames, ADamagedFileIsRefusedAndTheGameInProgressGoesOn) {
     PlayABit();
     const std::vector<uint8_t> good = Saved();
-    const size_t statics = StaticCountAt(good);
+    const size_t statics = *StaticCountAt(good);
     struct Case {
         const char* what;
         size_t at; // body offset from the slot's start
         uint16_t value;
     };
     const Case cases[] = {
-        {"skill",                 32 + 0,                    9                },
-        {"floor",                 32 + 2,                    55               },
-        {"weapon",                32 + 28,                   7                },
-        {"score",                 32 + 10,                   0x8000           },
-        {"lives",                 32 + 16,                   0xFFFF           },
-        {"health",                32 + 18,                   101              },
-        {"ammunition",            32 + 20,                   0xFFFF           },
-        {"face",                  32 + 36,                   3                },
-        {"attack step",           32 + 38,                   14               },
-        {"tile's door",           32 + TILES + 100,          0xC5             },
-        {"actor reference",       32 + ACTORCODES + 200,     0x8000 | 120     },
-        {"door code",             32 + ACTORCODES + 202,     0x00F0           },
-        {"player's state",        32 + ACTORS + 10,          51               },
-        {"guard's state",         32 + ACTORS + RECORD + 10, 17 * 5000 % 65536},
-        {"heading",               32 + ACTORS + RECORD + 22, 9                },
-        {"position",              32 + ACTORS + 28,          0x0040           },
-        {"cell",                  32 + ACTORS + 34,          64               },
-        {"angle",                 32 + ACTORS + 51,          360              },
+        {"skill",                 GAMESTATE + 0,             9                },
+        {"floor",                 GAMESTATE + 2,             55               },
+        {"weapon",                GAMESTATE + 28,            7                },
+        {"score",                 GAMESTATE + 10,            0x8000           },
+        {"lives",                 GAMESTATE + 16,            0xFFFF           },
+        {"health",                GAMESTATE + 18,            101              },
+        {"ammunition",            GAMESTATE + 20,            0xFFFF           },
+        {"face",                  GAMESTATE + 36,            3                },
+        {"attack step",           GAMESTATE + 38,            14               },
+        {"tile's door",           TILES + 100,               0xC5             },
+        {"actor reference",       ACTORCODES + 200,          0x8000 | 120     },
+        {"door code",             ACTORCODES + 202,          0x00F0           },
+        {"player's state",        ACTORS + 10,               51               },
+        {"guard's state",         ACTORS + ACTOR_BYTES + 10, 17 * 5000 % 65536},
+        {"heading",               ACTORS + ACTOR_BYTES + 22, 9                },
+        {"position",              ACTORS + 28,               0x0040           },
+        {"cell",                  ACTORS + 34,               64               },
+        {"angle",                 ACTORS + 51,               360              },
         {"static count",          statics,                   401              },
         {"door's lock",           statics + 5330 + 3,        9                },
         {"door's motion",         statics + 5330 + 4,        4                },
@@ -289,7 +387,7 @@ TEST_F(SavedGames, ADamagedFileIsRefusedAndTheGameInProgressGoesOn) {
     const std::vector<uint8_t> inProgress = Saved();
     for (const Case& c : cases) {
         std::vector<uint8_t> file = good;
-        if (c.value > 0xFF || c.at < 32 + ACTORS || c.at == statics)
+        if (c.value > 0xFF || c.at < ACTORS || c.at == statics)
             Put16(file, c.at, c.value);
         else
             file[c.at] = static_cast<uint8_t>(c.value);
@@ -298,13 +396,103 @@ TEST_F(SavedGames, ADamagedFileIsRefusedAndTheGameInProgressGoesOn) {
         EXPECT_TRUE(waited) << c.what << ": no message";
         EXPECT_EQ(Saved(), inProgress) << c.what;
     }
-    for (size_t cut : {size_t{40}, size_t{32} + ACTORS + 5, good.size() - 1, good.size() + 1}) {
+    for (size_t cut : {size_t{40}, ACTORS + 5, good.size() - 1, good.size() + 1}) {
         std::vector<uint8_t> file = good;
         file.resize(cut);
         bool waited = false;
         EXPECT_FALSE(LoadPastAMessage(file, waited)) << "cut at " << cut;
         EXPECT_EQ(Saved(), inProgress) << "cut at " << cut;
     }
+}
+
+// Values that play would carry outside a table or past the range of a sum. The checksum of each
+// file is right, so only the values themselves can refuse it; the push wall is then moved on, so
+// that a file let through would write beyond the grid.
+TEST_F(SavedGames, AGameThatPlayWouldCarryOutOfRangeIsRefused) {
+    PlayABit();
+    const std::vector<uint8_t> good = Saved();
+    const size_t a = *StaticCountAt(good);
+    auto pushWall = [a](std::vector<uint8_t>& file, uint16_t state, uint16_t x, uint16_t y,
+                        uint8_t dir) {
+        Put16(file, a + PWALLSTATE, state);
+        Put16(file, a + PWALLX, x);
+        Put16(file, a + PWALLY, y);
+        file[a + PWALLDIR] = dir;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> damage;
+    };
+    const Case cases[] = {
+        {"a push wall ending its move beyond the east edge",
+         [&](auto& file) { pushWall(file, 200, 63, 5, CARD_EAST); }                                                  },
+        {"a push wall entering a tile beyond the north edge",
+         [&](auto& file) { pushWall(file, 10, 5, 0, CARD_NORTH); }                                                   },
+        {"a push wall leaving a tile beyond the grid",
+         [&](auto& file) { pushWall(file, 10, 64, 5, CARD_WEST); }                                                   },
+        {"a push wall past its two tiles",
+         [&](auto& file) { pushWall(file, 256, 10, 5, CARD_EAST); }                                                  },
+        {"a push wall's step beyond its tile",                [&](auto& file) { Put16(file, a + PWALLPOS, 64); }     },
+        {"ratios whose sum overflows",
+         [](auto& file) {
+             Put32(file, RATIOS, 0x40000000);
+             Put32(file, RATIOS + RATIO_BYTES, 0x40000000);
+         }                                                                                                           },
+        {"a ratio beyond any tally",                          [](auto& file) { Put32(file, RATIOS + 4, 3276701); }   },
+        {"a negative floor time among the ratios",
+         [](auto& file) { Put32(file, RATIOS + 2 * RATIO_BYTES + 12, -1); }                                          },
+        {"a floor time among the ratios beyond 99:00",
+         [](auto& file) { Put32(file, RATIOS + 12, 5941); }                                                          },
+        {"a negative floor time",                             [](auto& file) { Put32(file, GAMESTATE + 58, -70); }   },
+        {"a negative kill count",                             [](auto& file) { Put16(file, GAMESTATE + 50, 0xFFFF); }},
+        {"a negative treasure total",                         [](auto& file) { Put16(file, GAMESTATE + 54, 0x8000); }},
+        {"a boss killed beyond the grid",
+         [](auto& file) { Put32(file, GAMESTATE + 62, 64 << 16); }                                                   },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> file = good;
+        c.damage(file);
+        ASSERT_TRUE(SealChecksum(file));
+        const std::vector<uint8_t> inProgress = Saved();
+        bool waited = false;
+        EXPECT_FALSE(LoadPastAMessage(file, waited));
+        EXPECT_TRUE(waited) << "no message";
+        EXPECT_EQ(Saved(), inProgress);
+        tics = 1;
+        for (int i = 0; i < 300; ++i)
+            MovePWalls();
+    }
+}
+
+// The far ends of what play writes: a wall about to finish its move into the last column, the
+// last step of a tile, and the largest ratios and times that a tally records.
+TEST_F(SavedGames, TheLargestValuesThatPlayWritesStillLoad) {
+    PlayABit();
+    std::vector<uint8_t> file = Saved();
+    const size_t a = *StaticCountAt(file);
+    Put16(file, a + PWALLSTATE, 255);
+    Put16(file, a + PWALLX, 62);
+    Put16(file, a + PWALLY, 5);
+    file[a + PWALLDIR] = CARD_EAST;
+    Put16(file, a + PWALLPOS, 63);
+    for (size_t r = 0; r < LEVELRATIOCOUNT; ++r) {
+        for (size_t field = 0; field < 12; field += 4)
+            Put32(file, RATIOS + r * RATIO_BYTES + field, 3276700);
+        Put32(file, RATIOS + r * RATIO_BYTES + 12, 5940);
+    }
+    Put32(file, GAMESTATE + 58, INT32_MAX);      // the floor's time
+    Put32(file, GAMESTATE + 62, (64 << 16) - 1); // where the boss died
+    ASSERT_TRUE(SealChecksum(file));
+    Restart();
+    ASSERT_TRUE(Load(file)); // with no key scripted, a message would end the test
+    EXPECT_EQ(pwallx, 62);
+    EXPECT_EQ(pwallpos, 63);
+    EXPECT_EQ(LevelRatios.back().floorsecs, 5940);
+    EXPECT_EQ(gamestate.floortics, INT32_MAX);
+    tics = 1;
+    MovePWalls();
+    EXPECT_EQ(tilemap[63][5], pwalltile);
 }
 
 TEST_F(SavedGames, TheDiskPictureFlipsOnlyWhenAPlaceIsGiven) {
@@ -334,7 +522,7 @@ TEST_F(SavedGames, AGameSavedDuringTheBossReplayLoadsBackIntoIt) {
         GTEST_SKIP() << "the replay belongs to the first edition";
     NewState(player, &s_deathcam);
     std::vector<uint8_t> file = Saved();
-    EXPECT_EQ(file[32 + ACTORS + 10], 34);
+    EXPECT_EQ(file[ACTORS + 10], 34);
     Restart();
     ASSERT_TRUE(Load(file));
     EXPECT_EQ(player->curstate, &s_deathcam);

@@ -1,5 +1,7 @@
 #include "world/player/game_state.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
@@ -48,6 +50,15 @@ TEST_F(GameState, EveryFortyThousandPointsGiveALifeUpToNine) {
     gamestate.livesleft = 9;
     GiveExtraMan();
     EXPECT_EQ(gamestate.livesleft, 9);
+}
+
+TEST_F(GameState, TheFloorTimeStopsAtItsLargestCountInsteadOfWrapping) {
+    gamestate.floortics = 100;
+    CountFloorTics(42000);
+    EXPECT_EQ(gamestate.floortics, 42100);
+    gamestate.floortics = INT32_MAX - 3;
+    CountFloorTics(10);
+    EXPECT_EQ(gamestate.floortics, INT32_MAX);
 }
 
 TEST_F(GameState, DamageIsQuarteredAtTheLowestSkillAndKillsAtZero) {
