@@ -132,18 +132,7 @@ void OpenControlPanel(ScanCode scan) {
     SD_StopDigitized();
     VL_FadeOut(0, 255, 0, 0, 0, 30);
     US_ControlPanel(buttonstate[CB_MENU] ? sc_Escape : scan);
-    fontcolor = 0;
-    backcolor = 15;
-    IN_ClearKeysDown();
-    VL_FadeOut(0, 255, 0, 0, 0, 30);
-    if (viewsize != FULLSCREENVIEW)
-        DrawPlayScreen();
-    if (!startgame && !loadedgame)
-        ContinueMusic(offset);
-    if (loadedgame)
-        playstate = PS_ABORTED;
-    RestartFrameClock();
-    RecentreMouse();
+    ReturnToGame(offset);
 }
 
 void ResetPlayCounters() {
