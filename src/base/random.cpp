@@ -36,6 +36,10 @@ int US_RndT() {
     return rndtable[rndindex];
 }
 
+int US_RndIndex() {
+    return rndindex;
+}
+
 void US_InitRndT(bool randomize) {
     rndindex = randomize ? static_cast<uint8_t>(SDL_GetTicks() >> 4) : 0;
 }

@@ -51,6 +51,8 @@ void RecentreMouse() {
         IN_CenterMouse();
 }
 
+// Every message, pause and menu of play ends here, so that the time spent in it is not counted as
+// play: the next frame would otherwise run the most tics a frame may.
 void RestartFrameClock() {
     lasttimecount = static_cast<int32_t>(GetTimeCount());
 }
@@ -63,6 +65,7 @@ void ShowChordMessage(const char* text) {
     UNCACHEGRCHUNK(MESSAGEFONT);
     IN_ClearKeysDown();
     IN_Ack();
+    RestartFrameClock();
 }
 
 void ToggleGodMode() {
@@ -78,6 +81,7 @@ void ToggleGodMode() {
     godmode = !godmode;
     DrawPlayBorderSides();
     IN_ClearKeysDown();
+    RestartFrameClock();
 }
 
 void GiveEverything() {
@@ -125,6 +129,7 @@ void OpenQuickPanel(ScanCode scan) {
     fontcolor = 0;
     backcolor = 15;
     IN_ClearKeysDown();
+    RestartFrameClock();
 }
 
 void OpenControlPanel(ScanCode scan) {
@@ -132,18 +137,7 @@ void OpenControlPanel(ScanCode scan) {
     SD_StopDigitized();
     VL_FadeOut(0, 255, 0, 0, 0, 30);
     US_ControlPanel(buttonstate[CB_MENU] ? sc_Escape : scan);
-    fontcolor = 0;
-    backcolor = 15;
-    IN_ClearKeysDown();
-    VL_FadeOut(0, 255, 0, 0, 0, 30);
-    if (viewsize != FULLSCREENVIEW)
-        DrawPlayScreen();
-    if (!startgame && !loadedgame)
-        ContinueMusic(offset);
-    if (loadedgame)
-        playstate = PS_ABORTED;
-    RestartFrameClock();
-    RecentreMouse();
+    ReturnToGame(offset);
 }
 
 void ResetPlayCounters() {

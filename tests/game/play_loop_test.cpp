@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "base/build_settings.h"
 #include "base/tic_clock.h"
+#include "engine/input/chords.h"
 #include "engine/input/input.h"
+#include "engine/video/palette.h"
+#include "shell/menus/load_save_menus.h"
+#include "shell/menus/menu_framework.h"
 #include "support/data_set.h"
 #include "support/floor.h"
 #include "support/play_screen_set.h"
@@ -28,6 +35,7 @@ protected:
         ingame = true;
         demoplayback = false;
         startgame = false;
+        screenfaded = false; // a menu may have faded out; a fade-in would hold the first frame
     }
     void TearDown() override { CloseDataSet(); }
 
@@ -73,5 +81,88 @@ TEST_F(PlayLoopTest, TimeSpentPausedIsNotCountedAsPlay) {
     EXPECT_GE(gamestate.floortics, 35);
     EXPECT_LE(gamestate.floortics, 48);
 }
+
+// Whatever stops play for a while (a message, the pause, a menu, a question) restarts the frame
+// clock as it ends: the first frame after it counts one tic, not the most a frame may.
+struct Interruption {
+    const char* label;          // the test's name
+    std::vector<ScanCode> keys; // held together to bring it up
+    ScanCode dismissal;         // pressed a minute later to end it
+    bool quickSlot = false;     // a slot saved through the full screen, for the quick keys
+};
+
+void PrintTo(const Interruption& row, std::ostream* out) {
+    *out << row.label;
+}
+
+std::vector<Interruption> Interruptions() {
+    auto chord = [](const auto& keys) { return std::vector<ScanCode>(keys.begin(), keys.end()); };
+    std::vector<Interruption> rows = {
+        {"CheatChord",       chord(CHEAT_CHORD),   sc_Return, false},
+        {"MessageChord",     chord(MESSAGE_CHORD), sc_Return, false},
+        {"Pause",            {sc_Pause},           sc_Return, false},
+        {"SoundMenuKey",     {sc_F4},              sc_Escape, false},
+        {"EndGameRefused",   {sc_F7},              sc_N,      false},
+        {"FullSaveScreen",   {sc_F8},              sc_Escape, false},
+        {"QuickLoadRefused", {sc_F9},              sc_N,      true },
+        {"QuitRefused",      {sc_F10},             sc_N,      false},
+    };
+    if constexpr (isSecondEdition)
+        rows.push_back({"GodModeChord", chord(GOD_MODE_CHORD), sc_Return, false});
+    return rows;
+}
+
+// The floor's time half a minute into the interruption and as it is about to end, and the tics the
+// next frame added to it.
+int32_t floorticsMidway = -1;
+int32_t floorticsBefore = -1;
+int32_t firstFrameTics = -1;
+virtual_clock::DelayListener passOn = nullptr;
+
+void WatchTheFirstFrame(uint32_t now) {
+    if (passOn)
+        passOn(now);
+    if (floorticsBefore >= 0 && firstFrameTics < 0 && gamestate.floortics != floorticsBefore)
+        firstFrameTics = gamestate.floortics - floorticsBefore;
+}
+
+class PlayResumes : public PlayLoopTest, public testing::WithParamInterface<Interruption> {
+protected:
+    void SetUp() override {
+        PlayLoopTest::SetUp();
+        floorticsMidway = floorticsBefore = firstFrameTics = -1;
+        passOn = virtual_clock::SetDelayListener(WatchTheFirstFrame);
+    }
+    void TearDown() override {
+        virtual_clock::SetDelayListener(passOn);
+        pickquick = false;
+        SaveGamesAvail.fill(0);
+        PlayLoopTest::TearDown();
+    }
+};
+
+TEST_P(PlayResumes, TheFirstFrameAfterAnInterruptionCountsOneTic) {
+    const Interruption& row = GetParam();
+    pickquick = row.quickSlot;
+    SaveGamesAvail[0] = row.quickSlot;
+    LSItems.cursorpos = 0;
+    for (ScanCode key : row.keys)
+        scripted_events::KeyDown(1100, key);
+    for (ScanCode key : row.keys)
+        scripted_events::KeyUp(1200, key);
+    scripted_events::At(30000, [] { floorticsMidway = gamestate.floortics; });
+    scripted_events::At(60000, [] { floorticsBefore = gamestate.floortics; });
+    scripted_events::Tap(row.dismissal, 61000, 61050);
+    UseAt(62000);
+    PlayLoop();
+    EXPECT_EQ(playstate, PS_COMPLETED);
+    EXPECT_EQ(floorticsMidway, floorticsBefore) << "play stands still until the key";
+    EXPECT_EQ(firstFrameTics, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachInterruption, PlayResumes, testing::ValuesIn(Interruptions()),
+                         [](const testing::TestParamInfo<Interruption>& row) {
+                             return std::string(row.param.label);
+                         });
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "base/build_settings.h"
@@ -14,6 +15,7 @@
 #include "engine/data/graphics_chunks.h"
 #include "engine/data/maps.h"
 #include "engine/video/video_mode.h"
+#include "playthrough/end_states.h"
 #include "playthrough/program_run.h"
 #include "support/scripted_events.h"
 #include "world/actors/actor.h"
@@ -36,6 +38,7 @@ struct DemoSeen {
     int16_t startAngle = 0;
     uint32_t began = 0, ended = 0;
     int32_t endState = -1;
+    EndState end; // where the demo left the world
 };
 
 // A picture that stayed in the screen buffer from `from` to `to`.
@@ -101,6 +104,7 @@ void NoteScreen(uint32_t now) {
     if (inDemo) {
         notes->demo[notes->demos].ended = now;
         notes->demo[notes->demos].endState = playstate;
+        notes->demo[notes->demos].end = CurrentEndState();
         notes->demos++;
         inDemo = false;
     }
@@ -168,6 +172,7 @@ TEST(AttractLoop, ShowsTheScreensAndPlaysEveryDemoInTurn) {
         EXPECT_GE(demo.farthest, TILEGLOBAL / 4) << "the player walks";
         EXPECT_TRUE(demo.endState == PS_COMPLETED || demo.endState == PS_DIED)
             << "the demo runs to its end or to the player's death, uncut: " << demo.endState;
+        ExpectPinnedEnd("attract " + std::to_string(k), demo.end);
     }
     EXPECT_EQ(seen.demo[DEMOCOUNT].number, 0) << "after the last demo, the first again";
 

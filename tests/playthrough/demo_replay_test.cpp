@@ -11,6 +11,7 @@
 #include "base/tic_clock.h"
 #include "engine/video/viewport.h"
 #include "game/controls_polling.h"
+#include "playthrough/end_states.h"
 #include "support/floor.h"
 #include "support/scripted_events.h"
 #include "support/virtual_clock.h"
@@ -78,6 +79,7 @@ std::vector<uint8_t> RecordedRun() {
 
 struct Outcome {
     std::vector<int32_t> values;
+    EndState end;
     bool operator==(const Outcome&) const = default;
 };
 
@@ -131,6 +133,7 @@ Outcome Replay(const std::vector<uint8_t>& demo) {
         keep(static_cast<int32_t>(ob->flagset)), keep(ob->ticsleft), keep(ob->heading);
     }
     keep(gamestate.healthpct), keep(gamestate.ammocount), keep(gamestate.killsgot);
+    outcome.end = CurrentEndState();
     keep(doorposition[0]), keep(US_RndT());
     return outcome;
 }
@@ -146,6 +149,7 @@ TEST(DemoReplay, TheSameRunEndsInTheSameWorld) {
     EXPECT_LT(ammoLeft, 8);
     EXPECT_GT(reached, 9 << 16);
     EXPECT_EQ(allocations, 0); // no frame of the world allocates
+    ExpectPinnedEnd("recorded run", first.end);
 }
 
 } // namespace

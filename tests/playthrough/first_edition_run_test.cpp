@@ -60,6 +60,9 @@ TEST(FirstEditionRun, WinsTheFirstEpisodeAndEntersTheHighScores) {
     EXPECT_NE(won.back().find(" article"), std::string::npos);
     ASSERT_EQ(LinesStartingWith(log, "highscore entry").size(), 1u);
     EXPECT_EQ(LinesStartingWith(log, "main menu").size(), 1u);
+    std::optional<EndState> end = test_player::EndOfRun(log);
+    ASSERT_TRUE(end) << "the run logs where it left the world";
+    ExpectPinnedEnd("whole game", *end);
     bool named = false;
     for (const auto& line : LinesStartingWith(log, "score "))
         named = named || line.find(" Tester ") != std::string::npos;

@@ -57,6 +57,12 @@ TEST(SavedGameRun, DiesSavesAndLoadsAfterARestart) {
     EXPECT_EQ(StateIn(loaded[0]), StateIn(saved[0]));
     EXPECT_EQ(LinesStartingWith(resumed, "tally floor=0 completed").size(), 1u);
     EXPECT_EQ(LinesStartingWith(resumed, "quit floor=1").size(), 1u);
+
+    std::optional<EndState> firstEnd = test_player::EndOfRun(played);
+    std::optional<EndState> secondEnd = test_player::EndOfRun(resumed);
+    ASSERT_TRUE(firstEnd && secondEnd) << "each run logs where it left the world";
+    ExpectPinnedEnd("saved, first", *firstEnd);
+    ExpectPinnedEnd("saved, second", *secondEnd);
 }
 
 } // namespace

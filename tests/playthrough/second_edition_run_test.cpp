@@ -44,6 +44,9 @@ TEST(SecondEditionRun, TakesTheGoalItemAndKillsTheAngel) {
     // the last, each a picture of its own on the screen.
     EXPECT_GE(LinesStartingWith(log, "won screen").size(), 10u);
     EXPECT_EQ(LinesStartingWith(log, "main menu").size(), 1u);
+    std::optional<EndState> end = test_player::EndOfRun(log);
+    ASSERT_TRUE(end) << "the run logs where it left the world";
+    ExpectPinnedEnd("whole game", *end);
 }
 
 } // namespace

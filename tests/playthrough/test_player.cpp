@@ -22,6 +22,7 @@
 #include "engine/input/chords.h"
 #include "engine/input/input.h"
 #include "engine/video/video_mode.h"
+#include "playthrough/end_states.h"
 #include "playthrough/program_run.h"
 #include "shell/menus/control_panel.h"
 #include "shell/menus/new_game_menu.h"
@@ -1042,6 +1043,11 @@ void OnDelay(uint32_t now) {
     }
 }
 
+// Where the run left the world, once the program quits.
+void LogEnd() {
+    Log("end %s", Describe(CurrentEndState()).c_str());
+}
+
 std::string SelfFolder() {
     std::array<char, 4096> self{};
     ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
@@ -1066,6 +1072,7 @@ void Play(const Orders& given) {
     setenv("SDL_AUDIODRIVER", "none", 1);
     virtual_clock::Set(1000);
     Log("start");
+    std::atexit(LogEnd);
     scriptListener = virtual_clock::SetDelayListener(OnDelay);
 
     program_run::StartProgram(orders.arguments);
@@ -1086,6 +1093,13 @@ std::vector<std::string> LinesStartingWith(const std::vector<std::string>& log,
         if (line.rfind(word, 0) == 0)
             found.push_back(line);
     return found;
+}
+
+std::optional<EndState> EndOfRun(const std::vector<std::string>& log) {
+    auto ends = LinesStartingWith(log, "end ");
+    if (ends.size() != 1)
+        return std::nullopt;
+    return ParseEndState(ends[0].substr(4));
 }
 
 std::string ReadFileStart(const std::string& prefix, size_t count) {

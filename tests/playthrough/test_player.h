@@ -13,8 +13,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "playthrough/end_states.h"
 
 namespace test_player {
 
@@ -67,6 +70,9 @@ struct Orders {
 std::vector<std::string> ReadLog(const std::string& name = "playthrough.log");
 std::vector<std::string> LinesStartingWith(const std::vector<std::string>& log,
                                            const std::string& word);
+
+// Where the run of a log left the world as the program quit (its "end" line).
+std::optional<EndState> EndOfRun(const std::vector<std::string>& log);
 
 // The folder of a run, with the sample data set written into it, the current directory while it
 // lives. Each run starts as a fresh process that has run nothing before (the death test style that

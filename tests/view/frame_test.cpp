@@ -246,6 +246,7 @@ TEST(Frame, MarksDemoPlaybackOverTheView) {
     EXPECT_NE(world.ViewPixel(322, 152), marker);
     demoplayback = true;
     ThreeDRefresh();
+    demoplayback = false; // the tests after this one play no demo
     EXPECT_EQ(world.ViewPixel(322, 152), marker);
 }
 

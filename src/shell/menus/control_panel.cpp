@@ -123,7 +123,7 @@ void ReleaseQuickScreenPictures(int title) {
     }
 }
 
-// The full save or load screen opened by F8 or F9, and the way back to the game.
+// The full save or load screen opened by F8 or F9.
 void FullLoadSaveScreen(int (*screen)(int), int title) {
     CacheQuickScreenPictures(title);
     VL_FadeOut(0, 255, 0, 0, 0, 30);
@@ -131,20 +131,7 @@ void FullLoadSaveScreen(int (*screen)(int), int title) {
         ClearScreenMargins();
     lastgamemusicoffset = StartCPMusic(MUS_CONTROLPANEL);
     pickquick = screen(0) != 0;
-
-    fontcolor = 0;
-    backcolor = 15;
-    IN_ClearKeysDown();
-    VL_FadeOut(0, 255, 0, 0, 0, 30);
-    if (viewsize != FULLSCREENVIEW)
-        DrawPlayScreen();
-    if (!startgame && !loadedgame)
-        ContinueMusic(lastgamemusicoffset);
-    if (loadedgame)
-        playstate = PS_ABORTED;
-    lasttimecount = static_cast<int32_t>(GetTimeCount());
-    if (MousePresent && IN_IsInputGrabbed())
-        IN_CenterMouse();
+    ReturnToGame(lastgamemusicoffset);
     ReleaseQuickScreenPictures(title);
 }
 
@@ -408,3 +395,19 @@ void EnableViewScoresMenuItem() {
 }
 
 void BossKey() {}
+
+void ReturnToGame(int musicoffset) {
+    fontcolor = 0;
+    backcolor = 15;
+    IN_ClearKeysDown();
+    VL_FadeOut(0, 255, 0, 0, 0, 30);
+    if (viewsize != FULLSCREENVIEW)
+        DrawPlayScreen();
+    if (!startgame && !loadedgame)
+        ContinueMusic(musicoffset);
+    if (loadedgame)
+        playstate = PS_ABORTED;
+    lasttimecount = static_cast<int32_t>(GetTimeCount());
+    if (MousePresent && IN_IsInputGrabbed())
+        IN_CenterMouse();
+}

@@ -36,3 +36,7 @@ void EnableEndGameMenuItem();
 // Item 6 of the main menu shows the high scores again, once no game can be ended.
 void EnableViewScoresMenuItem();
 void BossKey();
+// Back to play from a screen of the panel that was shown in its place: the play screen drawn again,
+// the game's music continued from `musicoffset` unless a game was started or loaded (a loaded one
+// ends the play loop), and the clock restarted so that the time spent away is not counted as play.
+void ReturnToGame(int musicoffset);

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
 
 #include "engine/data/graphics_chunks.h"
 #include "engine/video/pictures.h"
 #include "engine/video/viewport.h"
 #include "game/demos.h"
+#include "playthrough/end_states.h"
 #include "support/data_set.h"
 #include "support/test_screen.h"
 #include "support/virtual_clock.h"
@@ -101,6 +103,11 @@ TEST_P(SampleDemos, WalksOpensADoorAndFights) {
     EXPECT_TRUE(watch.doorOpened);
     EXPECT_LT(watch.leastAmmo, watch.firstAmmo) << "shots fired";
     EXPECT_TRUE(watch.enemyHurt);
+}
+
+TEST_P(SampleDemos, EndsWherePinned) {
+    PlayDemo(GetParam());
+    ExpectPinnedEnd("demo " + std::to_string(GetParam()), CurrentEndState());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDemo, SampleDemos, testing::Range(0, DEMOCOUNT));
