@@ -11,8 +11,11 @@ case "${1:-}" in
 first | second-snow | second-rain | second-plain) program=$1; shift ;;
 esac
 
+# Only what this start needs: the program, and the writer of the sample data where the tree has it.
+targets=("varnapor-$program")
+[ -f tools/sample_data/CMakeLists.txt ] && targets+=(varnapor-sample-data)
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" >/dev/null
+cmake --build --preset release -j "$(nproc)" --target "${targets[@]}" >/dev/null
 
 # The data lives outside build/ because saved games and the configuration lie beside it.
 mkdir -p data

@@ -346,11 +346,13 @@ int SD_PlaySound(soundnames sound) {
     if (DigiMode == SDSMODE_OFF && SoundMode == SDMODE_OFF)
         return 0;
     const std::vector<uint8_t>& chunk = audiosegs[soundTableStart + sound];
-    if (SoundMode != SDMODE_OFF && chunk.empty())
+    // A sound that the audio files do not hold in this mode plays only its recording, if any.
+    const bool absent = chunk.empty() && CA_AudioChunkAbsent(soundTableStart + sound);
+    if (SoundMode != SDMODE_OFF && chunk.empty() && !absent)
         Quit("SD_PlaySound() - Uncached sound");
     if (DigiMode != SDSMODE_OFF && SD_DigiForSound(sound) != -1)
         return PlayMapped(sound, position);
-    if (SoundMode != SDMODE_OFF)
+    if (SoundMode != SDMODE_OFF && !absent)
         PlayEffect(sound, chunk);
     return 0;
 }

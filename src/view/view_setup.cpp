@@ -53,15 +53,18 @@ void CalcProjection(int32_t focal) {
 }
 
 void ShowViewSize(int size) {
-    const int32_t oldwidth = viewwidth, oldheight = viewheight;
-    // The rectangle as the size asks for it, not yet rounded to the view's grain.
+    const int32_t oldsize = viewsize, oldwidth = viewwidth, oldheight = viewheight;
+    // The rectangle as the size asks for it, not yet rounded to the view's grain. The size goes
+    // with it, since the border tells the full-screen view by its size.
     const auto request = ViewSizeRequest(size, screenWidth, screenHeight, scaleFactor);
+    viewsize = size;
     viewwidth = static_cast<int32_t>(request.width);
     viewheight = static_cast<int32_t>(request.height);
     if (size >= MAXVIEWSIZE)
         VL_BarScaledCoord(0, 0, viewwidth, viewheight, 0);
     else
         DrawPlayBorder();
+    viewsize = oldsize;
     viewwidth = oldwidth;
     viewheight = oldheight;
 }

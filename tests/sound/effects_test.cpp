@@ -6,6 +6,7 @@
 #include "engine/data/audio.h"
 #include "sound/chip_listening.h"
 #include "sound/digitized.h"
+#include "sound/music.h"
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"
 #include "support/quit_message.h"
@@ -180,13 +181,33 @@ TEST_F(Effects, FaultyEffectsAndModesEndTheProgram) {
                 testing::ExitedWithCode(1), "SD_SetSoundMode: Invalid sound mode 3");
 }
 
+// Audio files whose header ends before AdLib effect FX_LOW: the effects from there on and every
+// song are absent.
+class ShortAudioHeader : public SoundTest {
+protected:
+    ShortAudioHeader() { set.audio.resize(ADLIBFXCHUNK + FX_LOW); }
+};
+
+TEST_F(ShortAudioHeader, AbsentEffectsAndSongsPlayNothingAndTheGameGoesOn) {
+    Modes(SDMODE_ADLIB, SMMODE_ADLIB, SDSMODE_SOUNDBLASTER);
+    EXPECT_EQ(SD_PlaySound(FX_LOW), 0);
+    EXPECT_EQ(SD_SoundPlaying(), 0);
+    SD_PlaySound(FX_A);
+    SD_PlaySound(FX_RESTS); // of FX_A's priority, but absent: it does not replace it
+    EXPECT_EQ(SD_SoundPlaying(), FX_A);
+    EXPECT_GT(SD_PlaySound(DIGI_SHORT), 0) << "a recording plays without its effect";
+    SD_StartMusic(MUSICCHUNK + SONG);
+    EXPECT_FALSE(SD_MusicPlaying());
+}
+
 TEST(SoundService, WithoutAnAudioDeviceTheGameRunsSilently) {
-    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0)
-        Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The modes go off while the device is still open: a digitized mode halts its channels.
     SD_SetMusicMode(SMMODE_OFF);
     SD_SetSoundMode(SDMODE_OFF);
     SD_SetDigiDevice(SDSMODE_OFF);
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0)
+        Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_putenv(const_cast<char*>("SDL_AUDIODRIVER=none-such"));
     testing::internal::CaptureStdout();
     SD_Startup();

@@ -234,6 +234,14 @@ TEST(Frame, ViewSizePreviewLeavesTheViewAsItWas) {
     EXPECT_EQ(BufferAt(320, 180), 0);
     EXPECT_EQ(viewwidth, width);
     EXPECT_EQ(viewheight, height);
+
+    // Stepping down from the full-screen view shows the smaller view in its border.
+    NewViewSize(21);
+    SDL_FillRect(screenBuffer, nullptr, 5);
+    ShowViewSize(10);
+    EXPECT_EQ(BufferAt(0, 0), 127);
+    EXPECT_EQ(BufferAt(320, 180), 0);
+    EXPECT_EQ(viewsize, 21);
 }
 
 TEST(Frame, MarksDemoPlaybackOverTheView) {

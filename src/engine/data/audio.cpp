@@ -16,8 +16,12 @@ std::string audioheadname;
 DataFileHandle audiofile;
 int oldsoundmode = 0;
 
-// Where a chunk lies in the audio file; a header too short for it, or offsets that run backwards,
-// end the program.
+bool BeyondHeader(int chunk) {
+    return chunk + 1 >= static_cast<int>(audiostarts.size());
+}
+
+// Where a chunk lies in the audio file. A chunk past a short header is absent, of size 0; offsets
+// that run backwards end the program.
 struct ChunkPlace {
     int32_t offset;
     int32_t size;
@@ -25,8 +29,8 @@ struct ChunkPlace {
 
 ChunkPlace PlaceOf(int chunk) {
     assert(chunk >= 0 && chunk < NUMSNDCHUNKS);
-    if (chunk + 1 >= static_cast<int>(audiostarts.size()))
-        CA_DamagedFile(audioheadname, "it has no entry for chunk %i", chunk);
+    if (BeyondHeader(chunk))
+        return {0, 0};
     int32_t offset = audiostarts[chunk];
     int32_t end = audiostarts[chunk + 1];
     if (offset < 0 || end < offset)
@@ -74,7 +78,7 @@ void CAL_ShutdownAudioFile() {
 
 int32_t CA_CacheAudioChunk(int chunk) {
     ChunkPlace place = PlaceOf(chunk);
-    if (!audiosegs[chunk].empty())
+    if (!audiosegs[chunk].empty() || place.size == 0)
         return place.size;
     audiosegs[chunk] = ReadChunk(chunk, place);
     return place.size;
@@ -85,12 +89,17 @@ void CA_CacheAdlibSoundChunk(int chunk) {
         return;
     ChunkPlace place = PlaceOf(chunk);
     if (place.size == 0)
-        return; // a sound without an AdLib version
+        return; // absent: a sound without an AdLib version
     if (static_cast<size_t>(place.size) < ADLIBHEADERSIZE)
         CA_DamagedFile(audiofile.Name(), "AdLib effect %i is shorter than its header", chunk);
     // A length that passes the chunk's end is kept as stored: the sound service plays the steps
     // the chunk holds.
     audiosegs[chunk] = ReadChunk(chunk, place);
+}
+
+bool CA_AudioChunkAbsent(int chunk) {
+    assert(chunk >= 0 && chunk < NUMSNDCHUNKS);
+    return BeyondHeader(chunk) || audiostarts[chunk + 1] == audiostarts[chunk];
 }
 
 void UNCACHEAUDIOCHUNK(int chunk) {

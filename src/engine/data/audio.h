@@ -36,6 +36,9 @@ int32_t CA_CacheAudioChunk(int chunk);
 // Brings an AdLib effect into `audiosegs`, checked to hold its header; a length beyond its steps
 // is left for the player to cut. A chunk of size 0 (a sound without an AdLib version) stays empty.
 void CA_CacheAdlibSoundChunk(int chunk);
+// Whether the header gives a chunk no bytes: it lies past a short header, or its size is 0. Such a
+// chunk stays empty in `audiosegs` once cached, and an absent effect or song plays nothing.
+bool CA_AudioChunkAbsent(int chunk);
 // Frees a chunk; nothing when it is not in memory.
 void UNCACHEAUDIOCHUNK(int chunk);
 

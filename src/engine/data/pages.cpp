@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/file_replace.h"
@@ -32,6 +33,51 @@ bool IsPadded(const PageTable& table, int page) {
 uint32_t PageSize(const PageTable& table, int page) {
     uint32_t next = table.offsets[page + 1];
     return next != 0 ? next - table.offsets[page] : table.lengths[page];
+}
+
+void CheckPagesInFile(const std::string& name, const PageTable& table, uint32_t filesize) {
+    for (int p = 0; p < table.pagecount; ++p)
+        if (table.offsets[p] != 0 && PageSize(table, p) > filesize - table.offsets[p])
+            CA_DamagedFile(name, "page %i reaches past the end of the file", p);
+}
+
+// Pages lie apart in the file, normally back to back. One that reaches into another (a length
+// larger than the space before the next present page) marks a damaged file.
+void CheckPagesApart(const std::string& name, const PageTable& table) {
+    std::vector<std::pair<uint32_t, uint32_t>> spans; // offset, end
+    for (int p = 0; p < table.pagecount; ++p)
+        if (table.offsets[p] != 0 && PageSize(table, p) != 0)
+            spans.emplace_back(table.offsets[p], table.offsets[p] + PageSize(table, p));
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].first < spans[i - 1].second)
+            CA_DamagedFile(name, "its pages overlap");
+}
+
+// Where each page goes in the block: the pages in order, each padded page moved to an even place.
+// The pad byte goes in before the page's absence is looked at, so an absent sprite page can take
+// one too. The last entry is the block's size.
+struct BlockLayout {
+    std::vector<size_t> starts;
+    bool soundInfoPadded = false;
+};
+
+BlockLayout LayOutBlock(const PageTable& table) {
+    BlockLayout layout;
+    layout.starts.resize(table.pagecount + 1);
+    size_t position = 0;
+    for (int p = 0; p < table.pagecount; ++p) {
+        if (IsPadded(table, p) && position % 2 == 1) {
+            ++position;
+            if (p == table.pagecount - 1)
+                layout.soundInfoPadded = true;
+        }
+        layout.starts[p] = position;
+        if (table.offsets[p] != 0)
+            position += PageSize(table, p);
+    }
+    layout.starts[table.pagecount] = position;
+    return layout;
 }
 
 } // namespace
@@ -69,40 +115,18 @@ void PM_Startup() {
             Quit("Illegal page offset for page %i: %u (filesize: %u)", p, offset, filesize);
     }
 
-    // The block holds the data from the first page on, with the pad bytes. Pages that overlap, or
-    // lengths that reach past the next page, could need more: such a file is refused below.
-    size_t pads = 0;
-    for (int p = table.spritestart; p < table.soundstart; ++p)
-        if (table.offsets[p] != 0 && (table.offsets[p] - datastart + pads) % 2 == 1)
-            ++pads;
-    if ((table.offsets[table.pagecount - 1] - datastart + pads) % 2 == 1)
-        ++pads;
-    PMPageData.assign(filesize - datastart + pads, 0);
+    CheckPagesInFile(name, table, filesize);
+    CheckPagesApart(name, table);
+    const BlockLayout layout = LayOutBlock(table);
+    PMPageData.assign(layout.starts.back(), 0);
     PMPages.assign(table.pagecount + 1, nullptr);
-    PMSoundInfoPagePadded = false;
-
-    size_t position = 0;
-    for (int p = 0; p < table.pagecount; ++p) {
-        if (IsPadded(table, p) && position % 2 == 1) {
-            if (position >= PMPageData.size())
-                CA_DamagedFile(name, "its pages overlap");
-            PMPageData[position++] = 0;
-            if (p == table.pagecount - 1)
-                PMSoundInfoPagePadded = true;
-        }
-        PMPages[p] = PMPageData.data() + position;
-        if (table.offsets[p] == 0)
-            continue;
-        uint32_t size = PageSize(table, p);
-        uint32_t offset = table.offsets[p];
-        if (size > filesize - offset)
-            CA_DamagedFile(name, "page %i reaches past the end of the file", p);
-        if (size > PMPageData.size() - position)
-            CA_DamagedFile(name, "its pages overlap");
-        std::copy_n(bytes.begin() + offset, size, PMPageData.begin() + position);
-        position += size;
-    }
-    PMPages[table.pagecount] = PMPageData.data() + position;
+    for (int p = 0; p <= table.pagecount; ++p)
+        PMPages[p] = PMPageData.data() + layout.starts[p];
+    for (int p = 0; p < table.pagecount; ++p)
+        if (table.offsets[p] != 0)
+            std::copy_n(bytes.begin() + table.offsets[p], PageSize(table, p),
+                        PMPageData.begin() + layout.starts[p]);
+    PMSoundInfoPagePadded = layout.soundInfoPadded;
 
     ChunksInFile = table.pagecount;
     PMSpriteStart = table.spritestart;

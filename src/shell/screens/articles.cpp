@@ -8,6 +8,7 @@
 
 #include "base/build_settings.h"
 #include "base/quit.h"
+#include "base/tic_clock.h"
 #include "engine/data/graphics.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/data/lumps.h"
@@ -177,7 +178,7 @@ void TimedPicCommand() {
     CheckPicture(command);
     VH_UpdateScreen();
     if (delay > 0)
-        SDL_Delay(static_cast<uint32_t>(delay * 100 / 7));
+        SDL_Delay(static_cast<uint32_t>(MsOfTics(delay)));
     DrawPicture(command);
 }
 

@@ -27,6 +27,14 @@ int32_t Slope(int32_t along, int32_t across) {
     return std::clamp(along * 256 / std::abs(across), -MAXSTEP, MAXSTEP);
 }
 
+// Where the line meets a door's middle, as the door's opening is measured against it. A line that
+// meets it beyond the map's top or left edge gives a negative coordinate; it counts as the far end
+// of the door's travel, so that any door short of fully open stops it and a fully open one never
+// does.
+uint32_t DoorIntercept(int32_t intercept) {
+    return intercept < 0 ? DOOROPEN : static_cast<uint32_t>(intercept);
+}
+
 // Walks one axis of the line: from tile t1 to t2 along it, with the other coordinate starting at
 // `other1` (1/256 tile) and moving `slope` per tile. `cellAt(t, o)` gives the tilemap cell at
 // position t on the walked axis and tile o on the other.
@@ -52,8 +60,7 @@ bool AxisClear(int32_t from, int32_t to, int t1, int t2, int32_t other1, int32_t
             // The intercept is the full coordinate, tile number included, not the place within the
             // door's tile: doors far down or right of the map must open further before they clear
             // the line. Recorded demos depend on it.
-            int32_t intercept = frac - slope / 2;
-            if (static_cast<uint32_t>(intercept) > doorposition[cell & ~TM_DOORBIT])
+            if (DoorIntercept(frac - slope / 2) > doorposition[cell & ~TM_DOORBIT])
                 return false;
         } else if (cell != 0) {
             return false;

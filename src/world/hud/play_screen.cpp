@@ -85,7 +85,7 @@ void DrawPlayBorder() {
     Fill(0, g.barTop(), strip, STATUSLINES * g.s, bordercol);
     Fill(g.w - strip, g.barTop(), strip, STATUSLINES * g.s, bordercol);
 
-    if (viewheight == g.h)
+    if (viewsize == FULLSCREENVIEW)
         return;
 
     Fill(0, 0, g.w, g.barTop(), bordercol);

@@ -80,6 +80,20 @@ TEST_F(AudioCache, KeepsAnAdLibEffectWhoseLengthPassesItsSteps) {
     EXPECT_EQ(audiosegs[ADLIBFXCHUNK + 3], set.audio[ADLIBFXCHUNK + 3]);
 }
 
+TEST_F(AudioCache, ChunksPastAShortHeaderAreAbsent) {
+    DataSet set = SmallDataSet();
+    set.audio.resize(ADLIBFXCHUNK + 3); // the header ends with AdLib effect 2
+    OpenDataSet(set);
+    CA_LoadAllSounds(2);
+    EXPECT_FALSE(audiosegs[ADLIBFXCHUNK + 2].empty());
+    EXPECT_FALSE(CA_AudioChunkAbsent(ADLIBFXCHUNK + 2));
+    for (int chunk : {ADLIBFXCHUNK + 3, MUSICCHUNK, NUMSNDCHUNKS - 1}) {
+        EXPECT_EQ(CA_CacheAudioChunk(chunk), 0) << chunk;
+        EXPECT_TRUE(audiosegs[chunk].empty()) << chunk;
+        EXPECT_TRUE(CA_AudioChunkAbsent(chunk)) << chunk;
+    }
+}
+
 TEST_F(AudioCacheDeathTest, DamagedAudioFilesEndTheProgram) {
     using Header = std::vector<uint8_t>;
     struct Case {
@@ -90,10 +104,6 @@ TEST_F(AudioCacheDeathTest, DamagedAudioFilesEndTheProgram) {
         std::string message;
     };
     const Case cases[] = {
-        {"header too short for the chunk",       nullptr,
-         [](Header& header) { header.resize(4 * (MUSICCHUNK + 1)); },           MUSICCHUNK,
-         "audiohed." + ext + " is damaged: it has no entry for chunk " +
-             std::to_string(MUSICCHUNK)                                                                                                                              },
         {"chunk past the file's end",            nullptr,
          [](Header& header) {
              ByteWriter end;

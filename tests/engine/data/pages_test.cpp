@@ -74,6 +74,25 @@ TEST_F(PageFile, AbsentPagesAreEmptyAndLengthsStandInForAbsentNextPages) {
     EXPECT_FALSE(PMSoundInfoPagePadded);
 }
 
+TEST_F(PageFile, BackToBackPagesLoadWhateverPadBytesTheyNeed) {
+    // Wall 0 leaves the absent last sprite 1 at the odd place 3: it takes a pad byte all the same.
+    // The sound page behind it then leaves the sound-info page at the odd place 5, which takes one
+    // too. The block holds both pad bytes beyond the file's page data.
+    PageFileSource source;
+    source.spritestart = 1;
+    source.soundstart = 2;
+    source.pages = {Bytes(3, 1), std::nullopt, Bytes(1, 3), Bytes(4, 4)};
+    Load(source);
+    const uint32_t sizes[] = {4, 0, 2, 4};
+    const ptrdiff_t starts[] = {0, 4, 4, 6};
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(PM_GetPageSize(p), sizes[p]) << p;
+        EXPECT_EQ(PM_GetPage(p) - PMPageData.data(), starts[p]) << p;
+    }
+    EXPECT_EQ(PMPageData, std::vector<uint8_t>({1, 1, 1, 0, 3, 0, 4, 4, 4, 4}));
+    EXPECT_TRUE(PMSoundInfoPagePadded);
+}
+
 TEST_F(PageFile, TheSmallDataSetLoadsWhole) {
     WriteDataSet(SmallDataSet());
     PM_Startup();
@@ -104,6 +123,14 @@ TEST_F(PageFileDeathTest, EndTheProgramForDamagedFiles) {
         return bytes;
     };
     uint32_t size = static_cast<uint32_t>(file.size());
+    // Page 3's length reaches a byte into page 5, though page 0's takes so little of its data
+    // that there is room enough in the file for all the pages.
+    PageFileSource gaps = OddPages();
+    gaps.pages[1].reset();
+    gaps.pages[4].reset();
+    std::vector<uint8_t> overlapping = BuildPageFile(gaps);
+    overlapping[6 + 4 * 6 + 2 * 0] = 1;
+    overlapping[6 + 4 * 6 + 2 * 3] = 5;
     struct Case {
         std::vector<uint8_t> bytes;
         std::string message;
@@ -121,6 +148,7 @@ TEST_F(PageFileDeathTest, EndTheProgramForDamagedFiles) {
              return b;
          }(),
          name + " is damaged: page 3 reaches past the end of the file"        },
+        {overlapping,                                                 name + " is damaged: its pages overlap"                                          },
     };
     for (const Case& c : cases) {
         if (c.message.empty())

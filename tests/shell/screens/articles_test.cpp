@@ -1,6 +1,8 @@
 #include "shell/screens/articles.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,33 @@ TEST_F(Articles, TheSecondButtonLeavesFromAnyPage) {
     EXPECT_EQ(BufferAt(40, 40), 51);
     mouseenabled = false;
     GrabInput = false;
+}
+
+// When the clock woke from each sleep of the viewer, and what stood at (40, 40) then; the scripted
+// input listens as well.
+std::vector<std::pair<uint32_t, uint8_t>> wakes;
+virtual_clock::DelayListener scriptedInput = nullptr;
+void RecordWake(uint32_t now) {
+    wakes.emplace_back(now, BufferAt(40, 40));
+    scriptedInput(now);
+}
+
+TEST_F(Articles, ATimedPictureWaitsItsTicsInWholeMillisecondsBeforeItIsDrawn) {
+    // 3 tics are 42 6/7 ms; 100000 tics, the most a number in the text can say, 1428571 3/7 ms.
+    for (auto [tics, ms] : {
+             std::pair{3,      42u     },
+             std::pair{100000, 1428571u}
+    }) {
+        virtual_clock::Set(0);
+        wakes.clear();
+        scriptedInput = virtual_clock::SetDelayListener(RecordWake);
+        scripted_events::Tap(SDLK_ESCAPE, ms + 500, ms + 550);
+        Show("^P\n^T40,40,50," + std::to_string(tics) + "\nOne\n^E\n");
+        virtual_clock::SetDelayListener(scriptedInput);
+        ASSERT_FALSE(wakes.empty());
+        EXPECT_EQ(wakes.front(), std::pair(ms, uint8_t{PAGE_COLOR})) << tics;
+        EXPECT_EQ(BufferAt(40, 40), 50) << tics;
+    }
 }
 
 TEST_F(Articles, TextFlowsRoundAPictureOnEitherSide) {

@@ -93,6 +93,21 @@ TEST(Sight, DoorsBlockTheLineUntilOpenPastTheCrossingCoordinate) {
     }
 }
 
+TEST(Sight, AFullyOpenDoorNeverBlocksTheLineWhereverItIsCrossed) {
+    // The player stands at the west edge of the doorway beside the map's top row; the line from the
+    // guard meets the door's middle beyond that row, at a negative coordinate.
+    for (uint16_t position : {0, 0xFFFF}) {
+        LoadActorFloor({"#########", "#....|..#", "#....#..#", "#....#..#", "#....#..#",
+                        "#....#..#", "#>...#..#", "#########"});
+        doorposition[0] = position;
+        PutPlayer(5, 1);
+        plux = 5 * 256 + 8;
+        pluy = 256 + 96;
+        SpawnNewObj(3, 6, &s_grdstand);
+        EXPECT_EQ(CheckLine(newobj), position == 0xFFFF) << position;
+    }
+}
+
 TEST(Sight, TheLineIsBlockedByWalls) {
     LoadActorFloor({"#########", "#>......#", "#...#...#", "#########"});
     SpawnNewObj(7, 1, &s_grdstand);

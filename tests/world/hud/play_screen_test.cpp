@@ -48,12 +48,16 @@ TEST(PlayBorder, AViewAsWideAsTheScreenGetsOnlyTheLineBelowIt) {
 }
 
 TEST(PlayBorder, TheFullScreenViewIsNotCleared) {
-    OpenTestScreen(640, 400, 8);
-    UseViewSize(21);
-    VL_BarScaledCoord(0, 0, 640, 320, 9);
-    DrawPlayBorder();
-    EXPECT_EQ(BufferAt(300, 100), 9);
-    EXPECT_EQ(BufferAt(0, 399), bordercol); // the strips beside the status bar
+    // On a screen of odd height the full-screen view is a row short of the screen.
+    for (uint32_t height : {400u, 401u}) {
+        OpenTestScreen(640, height, 8);
+        UseViewSize(21);
+        VL_BarScaledCoord(0, 0, 640, 320, 9);
+        DrawPlayBorder();
+        EXPECT_EQ(BufferAt(300, 100), 9) << height;
+        EXPECT_EQ(BufferAt(0, 0), 9) << height << ": no border";
+        EXPECT_EQ(BufferAt(0, static_cast<int>(height) - 1), bordercol) << height << ": the strips";
+    }
 }
 
 } // namespace
