@@ -54,8 +54,11 @@ TEST_F(GameState, DamageIsQuarteredAtTheLowestSkillAndKillsAtZero) {
     const struct {
         int skill, points, health, flash;
     } hits[] = {
-        {0, 7, 99,  1},
         {0, 3, 100, 0},
+        {0, 4, 99,  1},
+        {0, 7, 99,  1},
+        {0, 8, 98,  2},
+        {1, 3, 97,  3},
         {1, 7, 93,  7}
     };
     for (auto hit : hits) {
@@ -73,6 +76,49 @@ TEST_F(GameState, DamageIsQuarteredAtTheLowestSkillAndKillsAtZero) {
     EXPECT_EQ(gamestate.healthpct, 0);
     EXPECT_EQ(playstate, PS_DIED);
     EXPECT_EQ(killerobj, killer);
+}
+
+TEST_F(GameState, ALifeEndsWhenTheDamageReachesTheHealthLeft) {
+    const struct {
+        int health, points, after;
+        bool dies;
+    } hits[] = {
+        {10, 9,  1, false},
+        {10, 10, 0, true },
+        {10, 11, 0, true },
+    };
+    for (auto hit : hits) {
+        gamestate.healthpct = static_cast<int16_t>(hit.health);
+        playstate = PS_PLAYING;
+        killerobj = nullptr;
+        TakeDamage(hit.points, &objlist[3]);
+        EXPECT_EQ(gamestate.healthpct, hit.after) << hit.points;
+        EXPECT_EQ(playstate == PS_DIED, hit.dies) << hit.points;
+        EXPECT_EQ(killerobj == &objlist[3], hit.dies) << hit.points;
+    }
+}
+
+TEST_F(GameState, AnExtraLifeComesAtExactlyEachThreshold) {
+    const struct {
+        int32_t score, points;
+        int lives;
+        int32_t next;
+    } awards[] = {
+        {39999, 0,     3, 40000 },
+        {39999, 1,     4, 80000 },
+        {0,     79999, 4, 80000 },
+        {0,     80000, 5, 120000},
+    };
+    for (auto a : awards) {
+        NewGame(1, 0);
+        gamestate.curscore = a.score;
+        GivePoints(a.points);
+        EXPECT_EQ(gamestate.livesleft, a.lives) << a.score << " + " << a.points;
+        EXPECT_EQ(gamestate.nextlifeat, a.next) << a.score << " + " << a.points;
+    }
+    gamestate.livesleft = 8;
+    GiveExtraMan();
+    EXPECT_EQ(gamestate.livesleft, 9);
 }
 
 TEST_F(GameState, NoDamageDuringTheEpisodeEndButTheAttackerIsRemembered) {
