@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "base/build_settings.h"
 #include "base/bytes.h"
+#include "engine/data/graphics_chunks.h"
 #include "engine/video/viewport.h"
+#include "support/data_set.h"
+#include "support/play_screen_set.h"
+#include "support/test_screen.h"
 #include "world/actors/actor.h"
 #include "world/hud/palette_flashes.h"
+#include "world/hud/status_bar.h"
 #include "world/play_state.h"
 
 namespace {
@@ -154,6 +160,56 @@ TEST_F(GameState, AWeaponNoBetterThanTheBestOnlyAddsAmmunition) {
     GiveWeapon(WPN_AUTOGUN);
     EXPECT_EQ(gamestate.topweapon, WPN_RAPIDGUN);
     EXPECT_EQ(gamestate.ammocount, 20);
+}
+
+// With the status bar on the screen: at 640 x 400 its cells are 16 pixels wide and its lines 2
+// pixels high, and each small latched picture is filled with its own chunk number.
+class GameStateOnTheBar : public GameState {
+protected:
+    void SetUp() override {
+        OpenPlayScreenSet({"###", "#>#", "###"});
+        GameState::SetUp();
+        viewsize = 19;
+    }
+    void TearDown() override {
+        godmode = 0;
+        CloseDataSet();
+    }
+    static int Face() { return BufferAt(16 * 17 + 4, 320 + 2 * 4); }
+    TemporaryFolder folder;
+};
+
+TEST_F(GameStateOnTheBar, TheSecondEditionShowsTheBigHitFaceForMoreThanThirtyPoints) {
+    constexpr int BIGHIT = ByEdition(-1, 147);
+    constexpr int GODFACE = 142;
+    const struct {
+        int skill, points;
+        bool god;
+        int view;
+        int health, face;
+    } hits[] = {
+        {1,             30,                  false,    19,           70,                         PIC_FIRSTFACE + 3          },
+        {1,             31,                  false,    19,           69,                         ByEdition(PIC_FIRSTFACE + 3, BIGHIT)},
+        {0,             123,                                false,                         19, 70, PIC_FIRSTFACE + 3                         }, // a quarter: 30
+        {0,             124,                                false,                         19, 69, ByEdition(PIC_FIRSTFACE + 3, BIGHIT)},
+        {1,      100,                         false,                                 19,                                     0,                                  PIC_DEADFACE                          },
+        {1, 50,                    true,                            19,                                      ByEdition(50,        100),ByEdition(PIC_FIRSTFACE + 9, GODFACE)},
+ // The full view hides the fields only during play; the big hit asks for the view alone.
+        {1,         31, false, 21,             69,                                PIC_FIRSTFACE + 3                                                                     },
+    };
+    for (auto hit : hits) {
+        gamestate.skill = static_cast<int16_t>(hit.skill);
+        gamestate.healthpct = 100;
+        godmode = hit.god;
+        viewsize = hit.view;
+        ingame = hit.view != 21;
+        playstate = PS_PLAYING;
+        facecount = 50;
+        TakeDamage(hit.points, nullptr);
+        EXPECT_EQ(gamestate.healthpct, hit.health) << hit.points;
+        EXPECT_EQ(Face(), hit.face) << hit.points;
+        EXPECT_EQ(facecount, hit.face == BIGHIT ? 0 : 50) << hit.points;
+    }
 }
 
 TEST(GameStateRecord, IsSavedAsSeventyOneBytesInFieldOrder) {
