@@ -29,6 +29,11 @@ constexpr FloorCase firstEditionFloors[] = {
     {9, 2, PS_COMPLETED, 7}, // which leads back into its episode
     {9, 0, PS_COMPLETED, 1},
     {9, 5, PS_SECRET,    3},
+    {0, 0, PS_SECRET,    9},
+    {8, 0, PS_COMPLETED, 9},
+    {9, 1, PS_COMPLETED, 1}, // each episode's way back
+    {9, 3, PS_COMPLETED, 3},
+    {9, 4, PS_COMPLETED, 5},
 };
 
 constexpr FloorCase secondEditionFloors[] = {
@@ -38,6 +43,15 @@ constexpr FloorCase secondEditionFloors[] = {
     {19, 0, PS_COMPLETED, 12},
     {7,  0, PS_SECRET,    7 },
     {7,  0, PS_COMPLETED, 8 },
+    {2,  0, PS_SECRET,    2 }, // only floors 3 and 11 have a secret way out
+    {4,  0, PS_SECRET,    4 },
+    {10, 0, PS_SECRET,    10},
+    {12, 0, PS_SECRET,    12},
+    {18, 0, PS_SECRET,    18},
+    {19, 0, PS_SECRET,    19},
+    {3,  0, PS_COMPLETED, 4 },
+    {11, 0, PS_COMPLETED, 12},
+    {17, 0, PS_COMPLETED, 18},
 };
 
 TEST(NextFloor, FollowsTheSecretExitsAwayAndBack) {
