@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <vector>
 
 #include "base/build_settings.h"
 #include "base/tic_clock.h"
+#include "engine/video/video_tests.h"
 #include "support/data_set.h"
 #include "support/floor.h"
 #include "support/play_screen_set.h"
@@ -111,6 +113,54 @@ TEST_F(DeathSequence, WithoutLivesTheGameIsOverAndNothingIsReset) {
     EXPECT_EQ(player->angledeg, 0); // turned round: 180 + 180
     EXPECT_EQ(gamestate.livesleft, -1);
     EXPECT_EQ(gamestate.keybits, 3);
+}
+
+// A game on a floor of one room where every life ends on the second frame of play, after the
+// player has scored 200 points.
+class GameLoopDeaths : public testing::Test {
+protected:
+    void SetUp() override {
+        scripted_events::Reset();
+        virtual_clock::Set(1000);
+        OpenPlayScreenSet({"#####", "#>..#", "#####"});
+    }
+    void TearDown() override { CloseDataSet(); }
+
+    static void EndTheLife(uint32_t) {
+        if (!ingame || playstate != PS_PLAYING || gamestate.floortics == 0)
+            return;
+        lives.push_back({gamestate.floornum, gamestate.curscore, gamestate.healthpct});
+        GivePoints(200);
+        TakeDamage(200, nullptr);
+    }
+    struct Life {
+        int floor;
+        int32_t scoreAtStart;
+        int health;
+    };
+    static inline std::vector<Life> lives;
+    TemporaryFolder folder;
+};
+
+TEST_F(GameLoopDeaths, TheFloorIsPlayedAgainUntilNoLifeIsLeft) {
+    for (int16_t left : {0, 1}) {
+        NewGame(1, 0);
+        gamestate.startscore = 300;
+        gamestate.livesleft = left;
+        lives.clear();
+        {
+            ListeningToDelays listening(EndTheLife);
+            GameLoop();
+        }
+        ASSERT_EQ(lives.size(), static_cast<size_t>(left + 1)) << left << " lives left";
+        for (const Life& life : lives) {
+            EXPECT_EQ(life.floor, 0);
+            EXPECT_EQ(life.scoreAtStart, 300);
+            EXPECT_EQ(life.health, 100);
+        }
+        EXPECT_EQ(gamestate.livesleft, -1);
+        EXPECT_EQ(playstate, PS_DIED);
+    }
 }
 
 } // namespace
