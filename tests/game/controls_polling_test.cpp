@@ -201,6 +201,41 @@ TEST_F(ControlsPollingDevices, TheRightAndBackButtonsWinOverTheJoysticksAxes) {
     EXPECT_EQ(controly, 70);
 }
 
+TEST_F(ControlsPollingDevices, BindingsFromZeroToSeventeenPressTheirButtonsAndOthersNone) {
+    constexpr int NONE = -1;
+    const struct {
+        bool mouse;
+        int button; // SDL's number of a mouse button, or a joystick button
+        int entry;  // of the binding table
+        int32_t binding;
+        int pressed;
+    } cases[] = {
+        {true,  SDL_BUTTON_LEFT,    0,  CB_KNIFE, CB_KNIFE},
+        {true,  SDL_BUTTON_RIGHT,   1,  CB_KNIFE, CB_KNIFE}, // SDL numbers it after the middle one
+        {true,  SDL_BUTTON_MIDDLE,  2,  17,       CB_RIGHT},
+        {true,  SDL_BUTTON_LEFT,    0,  18,       NONE    },
+        {true,  SDL_BUTTON_WHEELUP, 3,  CB_KNIFE, NONE    }, // the fourth entry is not polled
+        {false, 0,                  0,  17,       CB_RIGHT},
+        {false, 1,                  1,  18,       NONE    },
+        {false, 2,                  2,  NONE,     NONE    },
+        {false, 15,                 15, CB_KNIFE, CB_KNIFE}, // the last of the stick's 16
+    };
+    for (const auto& c : cases) {
+        SetDefaultBindings();
+        (c.mouse ? buttonmouse[c.entry] : buttonjoy[c.entry]) = c.binding;
+        uint32_t now = virtual_clock::Now();
+        c.mouse ? scripted_events::MouseButton(now, c.button, true)
+                : scripted_events::JoyButton(now, c.button, true);
+        PollAfterMouseMove(1, 0, 0);
+        for (int b = 0; b < NUMBUTTONS; ++b)
+            EXPECT_EQ(buttonstate[b], b == c.pressed)
+                << c.button << " as " << c.binding << ": " << b;
+        now = virtual_clock::Now();
+        c.mouse ? scripted_events::MouseButton(now, c.button, false)
+                : scripted_events::JoyButton(now, c.button, false);
+    }
+}
+
 // A demo of `records` frames, each giving buttons, dx and dy, with the length field as given.
 std::vector<uint8_t> Demo(std::initializer_list<DemoTic> records, int lengthField) {
     std::vector<uint8_t> bytes = {3, static_cast<uint8_t>(lengthField),
