@@ -180,22 +180,24 @@ protected:
 };
 
 TEST_F(GameStateOnTheBar, TheSecondEditionShowsTheBigHitFaceForMoreThanThirtyPoints) {
-    constexpr int BIGHIT = ByEdition(-1, 147);
-    constexpr int GODFACE = 142;
+    constexpr int BIGHITFACE = 147;
+    constexpr int ROW1 = PIC_FIRSTFACE + 3; // health 84 to 69, pose 0
+    constexpr int BIG = ByEdition(ROW1, BIGHITFACE);
+    constexpr int GOD = ByEdition(PIC_FIRSTFACE + 9, 142); // the first edition takes the damage
+    constexpr int GODHEALTH = ByEdition(50, 100);
     const struct {
         int skill, points;
         bool god;
         int view;
         int health, face;
     } hits[] = {
-        {1,             30,                  false,    19,           70,                         PIC_FIRSTFACE + 3          },
-        {1,             31,                  false,    19,           69,                         ByEdition(PIC_FIRSTFACE + 3, BIGHIT)},
-        {0,             123,                                false,                         19, 70, PIC_FIRSTFACE + 3                         }, // a quarter: 30
-        {0,             124,                                false,                         19, 69, ByEdition(PIC_FIRSTFACE + 3, BIGHIT)},
-        {1,      100,                         false,                                 19,                                     0,                                  PIC_DEADFACE                          },
-        {1, 50,                    true,                            19,                                      ByEdition(50,        100),ByEdition(PIC_FIRSTFACE + 9, GODFACE)},
- // The full view hides the fields only during play; the big hit asks for the view alone.
-        {1,         31, false, 21,             69,                                PIC_FIRSTFACE + 3                                                                     },
+        {1, 30,  false, 19, 70,        ROW1        },
+        {1, 31,  false, 19, 69,        BIG         },
+        {0, 123, false, 19, 70,        ROW1        }, // a quarter: 30
+        {0, 124, false, 19, 69,        BIG         },
+        {1, 100, false, 19, 0,         PIC_DEADFACE},
+        {1, 50,  true,  19, GODHEALTH, GOD         },
+        {1, 31,  false, 21, 69,        ROW1        }, // the full view, between floors
     };
     for (auto hit : hits) {
         gamestate.skill = static_cast<int16_t>(hit.skill);
@@ -208,7 +210,7 @@ TEST_F(GameStateOnTheBar, TheSecondEditionShowsTheBigHitFaceForMoreThanThirtyPoi
         TakeDamage(hit.points, nullptr);
         EXPECT_EQ(gamestate.healthpct, hit.health) << hit.points;
         EXPECT_EQ(Face(), hit.face) << hit.points;
-        EXPECT_EQ(facecount, hit.face == BIGHIT ? 0 : 50) << hit.points;
+        EXPECT_EQ(facecount, hit.face == BIGHITFACE ? 0 : 50) << hit.points;
     }
 }
 
