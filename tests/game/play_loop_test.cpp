@@ -105,6 +105,7 @@ TEST_F(PlayLoopTest, TheSecondEditionShowsAnIdleFaceOnlyAfterMoreThan2100StillTi
     for (auto c : cases) {
         NewViewSize(c.view);
         VL_BarScaledCoord(0, 320, 640, 80, 3);
+        gamestate.floortics = 0;
         StandStill(c.floorTics);
         ASSERT_EQ(gamestate.floortics, c.floorTics);
         EXPECT_EQ(funnyticount, c.counted) << c.floorTics;
@@ -115,7 +116,6 @@ TEST_F(PlayLoopTest, TheSecondEditionShowsAnIdleFaceOnlyAfterMoreThan2100StillTi
         if (c.shown) {
             EXPECT_EQ(facecount, 0);
         }
-        gamestate.floortics = 0;
     }
 }
 
