@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "base/settings.h"
 #include "base/tic_clock.h"
 #include "engine/input/cursor.h"
@@ -25,7 +28,10 @@ protected:
         virtual_clock::Set(10000);
         lasttimecount = static_cast<int32_t>(GetTimeCount());
     }
-    void TearDown() override { demoplayback = false; }
+    void TearDown() override {
+        demoplayback = false;
+        SetDefaultBindings();
+    }
 
     // One frame of `frameTics` tics with the given keys held.
     void PollWithKeys(int frameTics, std::initializer_list<int> keys) {
@@ -130,6 +136,106 @@ TEST_F(ControlsPollingDevices, TheJoystickTurnsPastItsDeadZoneAndItsButtonsPress
     EXPECT_EQ(controly, 0);
 }
 
+TEST_F(ControlsPollingDevices, TheDevicesAddUpAndTheSumStopsAtAHundredATic) {
+    const struct {
+        int frameTics;
+        bool run, right, left;
+        int16_t joyx;
+        int controlx;
+    } cases[] = {
+        {1, false, true,  false, 0,      35  },
+        {1, false, true,  true,  0,      0   }, // opposite keys cancel
+        {1, false, true,  false, 32767,  70  },
+        {1, true,  true,  false, 32767,  100 }, // 70 + 70
+        {2, true,  false, true,  -32768, -200}, // 140 + 140
+        {3, true,  false, false, 32767,  210 },
+        {1, true,  true,  true,  32767,  70  },
+    };
+    for (const auto& c : cases) {
+        uint32_t now = virtual_clock::Now();
+        for (auto [key, held] : {
+                 std::pair{SDLK_LSHIFT, c.run  },
+                 std::pair{SDLK_RIGHT,  c.right},
+                 std::pair{SDLK_LEFT,   c.left }
+        })
+            held ? scripted_events::KeyDown(now, key) : scripted_events::KeyUp(now, key);
+        scripted_events::JoyAxis(now, 0, c.joyx);
+        PollAfterMouseMove(c.frameTics, 0, 0);
+        EXPECT_EQ(controlx, c.controlx) << c.frameTics << " tics, joystick " << c.joyx;
+    }
+}
+
+TEST_F(ControlsPollingDevices, EachJoystickAxisCountsByItsHighByteBeyondSixtyFour) {
+    const struct {
+        int axis;
+        int16_t value;
+        int controlx, controly;
+    } cases[] = {
+        {0, 16639,  0,   0  }, // 64
+        {0, 16640,  70,  0  }, // 65
+        {0, -16384, 0,   0  }, // -64
+        {0, -16385, -70, 0  }, // -65: the shift rounds down
+        {1, 16639,  0,   0  },
+        {1, 16640,  0,   70 },
+        {1, -16384, 0,   0  },
+        {1, -16385, 0,   -70},
+    };
+    for (const auto& c : cases) {
+        scripted_events::JoyAxis(virtual_clock::Now(), 1 - c.axis, 0);
+        scripted_events::JoyAxis(virtual_clock::Now(), c.axis, c.value);
+        PollWithKeys(2, {});
+        EXPECT_EQ(controlx, c.controlx) << c.axis << ": " << c.value;
+        EXPECT_EQ(controly, c.controly) << c.axis << ": " << c.value;
+    }
+}
+
+TEST_F(ControlsPollingDevices, TheRightAndBackButtonsWinOverTheJoysticksAxes) {
+    buttonjoy[6] = CB_RIGHT;
+    buttonjoy[7] = CB_BKWRD;
+    scripted_events::JoyAxis(virtual_clock::Now(), 0, -32768);
+    scripted_events::JoyAxis(virtual_clock::Now(), 1, -32768);
+    scripted_events::JoyButton(virtual_clock::Now(), 6, true);
+    scripted_events::JoyButton(virtual_clock::Now(), 7, true);
+    PollWithKeys(2, {});
+    EXPECT_EQ(controlx, 70);
+    EXPECT_EQ(controly, 70);
+}
+
+TEST_F(ControlsPollingDevices, BindingsFromZeroToSeventeenPressTheirButtonsAndOthersNone) {
+    constexpr int NONE = -1;
+    const struct {
+        bool mouse;
+        int button; // SDL's number of a mouse button, or a joystick button
+        int entry;  // of the binding table
+        int32_t binding;
+        int pressed;
+    } cases[] = {
+        {true,  SDL_BUTTON_LEFT,    0,  CB_KNIFE, CB_KNIFE},
+        {true,  SDL_BUTTON_RIGHT,   1,  CB_KNIFE, CB_KNIFE}, // SDL numbers it after the middle one
+        {true,  SDL_BUTTON_MIDDLE,  2,  17,       CB_RIGHT},
+        {true,  SDL_BUTTON_LEFT,    0,  18,       NONE    },
+        {true,  SDL_BUTTON_WHEELUP, 3,  CB_KNIFE, NONE    }, // the fourth entry is not polled
+        {false, 0,                  0,  17,       CB_RIGHT},
+        {false, 1,                  1,  18,       NONE    },
+        {false, 2,                  2,  NONE,     NONE    },
+        {false, 15,                 15, CB_KNIFE, CB_KNIFE}, // the last of the stick's 16
+    };
+    for (const auto& c : cases) {
+        SetDefaultBindings();
+        (c.mouse ? buttonmouse[c.entry] : buttonjoy[c.entry]) = c.binding;
+        uint32_t now = virtual_clock::Now();
+        c.mouse ? scripted_events::MouseButton(now, c.button, true)
+                : scripted_events::JoyButton(now, c.button, true);
+        PollAfterMouseMove(1, 0, 0);
+        for (int b = 0; b < NUMBUTTONS; ++b)
+            EXPECT_EQ(buttonstate[b], b == c.pressed)
+                << c.button << " as " << c.binding << ": " << b;
+        now = virtual_clock::Now();
+        c.mouse ? scripted_events::MouseButton(now, c.button, false)
+                : scripted_events::JoyButton(now, c.button, false);
+    }
+}
+
 // A demo of `records` frames, each giving buttons, dx and dy, with the length field as given.
 std::vector<uint8_t> Demo(std::initializer_list<DemoTic> records, int lengthField) {
     std::vector<uint8_t> bytes = {3, static_cast<uint8_t>(lengthField),
@@ -184,6 +290,59 @@ TEST_F(ControlsPolling, PlaybackKeepsToTheClock) {
     virtual_clock::Advance(1000); // far behind: catches up with the clock
     PollControls();
     EXPECT_EQ(lasttimecount, GetTimeCount());
+}
+
+TEST_F(ControlsPolling, ARecordGivesItsEightButtonsAndItsWholeRangeUnclamped) {
+    std::vector<uint8_t> demo = Demo(
+        {
+            {0xFF, 127, -128}
+    },
+        7);
+    demoplayback = true;
+    demoptr = demo.data() + DEMO_HEADER_BYTES;
+    lastdemoptr = demo.data() + DemoEnd(demo);
+    buttonscan[CB_WEAPONUP] = SDLK_w; // the devices are not read during playback
+    PollWithKeys(1, {SDLK_w, SDLK_UP});
+
+    EXPECT_EQ(controlx, 4 * 127);
+    EXPECT_EQ(controly, 4 * -128);
+    for (int i = 0; i < NUMBUTTONS; ++i)
+        EXPECT_EQ(buttonstate[i], i < 8 ? 1 : 0) << i;
+}
+
+TEST_F(ControlsPolling, PlaybackSleepsOnlyWhenEarlyAndCatchesUpOnlyWhenATicLate) {
+    // A frame is due at the first millisecond of its tic, rounded down: tic 7k + 1 begins a
+    // millisecond after it, so catching up on time would count one tic too few. Catching up within
+    // a tic finds the same tic again; tic 7k + 8 begins fifteen milliseconds after the frame of
+    // 7k + 7 was due.
+    const struct {
+        int32_t due; // the frame's tic once its four are added
+        int lateMs;
+        uint32_t sleptMs;
+        int32_t counted;
+    } cases[] = {
+        {70001, -1, 1, 70001},
+        {70001, 0,  0, 70001},
+        {70001, 13, 0, 70001},
+        {70007, 15, 0, 70008},
+    };
+    for (auto c : cases) {
+        std::vector<uint8_t> demo = Demo(
+            {
+                {0, 0, 0}
+        },
+            7);
+        demoplayback = true;
+        demoptr = demo.data() + DEMO_HEADER_BYTES;
+        lastdemoptr = demo.data() + DemoEnd(demo);
+        lasttimecount = c.due - 4;
+        uint32_t start = static_cast<uint32_t>(MsOfTics(c.due) + c.lateMs);
+        virtual_clock::Set(start);
+        PollControls();
+        EXPECT_EQ(tics, 4u);
+        EXPECT_EQ(virtual_clock::Now() - start, c.sleptMs) << c.due << ", " << c.lateMs;
+        EXPECT_EQ(lasttimecount, c.counted) << c.due << ", " << c.lateMs;
+    }
 }
 
 TEST(DemoEnd, EndsAtTheLengthOrTheLastWholeRecordOfTheChunk) {

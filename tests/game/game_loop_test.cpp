@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <vector>
 
 #include "base/build_settings.h"
 #include "base/tic_clock.h"
+#include "engine/video/video_tests.h"
 #include "support/data_set.h"
 #include "support/floor.h"
 #include "support/play_screen_set.h"
@@ -29,6 +31,11 @@ constexpr FloorCase firstEditionFloors[] = {
     {9, 2, PS_COMPLETED, 7}, // which leads back into its episode
     {9, 0, PS_COMPLETED, 1},
     {9, 5, PS_SECRET,    3},
+    {0, 0, PS_SECRET,    9},
+    {8, 0, PS_COMPLETED, 9},
+    {9, 1, PS_COMPLETED, 1}, // each episode's way back
+    {9, 3, PS_COMPLETED, 3},
+    {9, 4, PS_COMPLETED, 5},
 };
 
 constexpr FloorCase secondEditionFloors[] = {
@@ -38,6 +45,15 @@ constexpr FloorCase secondEditionFloors[] = {
     {19, 0, PS_COMPLETED, 12},
     {7,  0, PS_SECRET,    7 },
     {7,  0, PS_COMPLETED, 8 },
+    {2,  0, PS_SECRET,    2 }, // only floors 3 and 11 have a secret way out
+    {4,  0, PS_SECRET,    4 },
+    {10, 0, PS_SECRET,    10},
+    {12, 0, PS_SECRET,    12},
+    {18, 0, PS_SECRET,    18},
+    {19, 0, PS_SECRET,    19},
+    {3,  0, PS_COMPLETED, 4 },
+    {11, 0, PS_COMPLETED, 12},
+    {17, 0, PS_COMPLETED, 18},
 };
 
 TEST(NextFloor, FollowsTheSecretExitsAwayAndBack) {
@@ -97,6 +113,54 @@ TEST_F(DeathSequence, WithoutLivesTheGameIsOverAndNothingIsReset) {
     EXPECT_EQ(player->angledeg, 0); // turned round: 180 + 180
     EXPECT_EQ(gamestate.livesleft, -1);
     EXPECT_EQ(gamestate.keybits, 3);
+}
+
+// A game on a floor of one room where every life ends on the second frame of play, after the
+// player has scored 200 points.
+class GameLoopDeaths : public testing::Test {
+protected:
+    void SetUp() override {
+        scripted_events::Reset();
+        virtual_clock::Set(1000);
+        OpenPlayScreenSet({"#####", "#>..#", "#####"});
+    }
+    void TearDown() override { CloseDataSet(); }
+
+    static void EndTheLife(uint32_t) {
+        if (!ingame || playstate != PS_PLAYING || gamestate.floortics == 0)
+            return;
+        lives.push_back({gamestate.floornum, gamestate.curscore, gamestate.healthpct});
+        GivePoints(200);
+        TakeDamage(200, nullptr);
+    }
+    struct Life {
+        int floor;
+        int32_t scoreAtStart;
+        int health;
+    };
+    static inline std::vector<Life> lives;
+    TemporaryFolder folder;
+};
+
+TEST_F(GameLoopDeaths, TheFloorIsPlayedAgainUntilNoLifeIsLeft) {
+    for (int16_t left : {0, 1}) {
+        NewGame(1, 0);
+        gamestate.startscore = 300;
+        gamestate.livesleft = left;
+        lives.clear();
+        {
+            ListeningToDelays listening(EndTheLife);
+            GameLoop();
+        }
+        ASSERT_EQ(lives.size(), static_cast<size_t>(left + 1)) << left << " lives left";
+        for (const Life& life : lives) {
+            EXPECT_EQ(life.floor, 0);
+            EXPECT_EQ(life.scoreAtStart, 300);
+            EXPECT_EQ(life.health, 100);
+        }
+        EXPECT_EQ(gamestate.livesleft, -1);
+        EXPECT_EQ(playstate, PS_DIED);
+    }
 }
 
 } // namespace

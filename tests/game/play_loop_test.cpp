@@ -8,6 +8,7 @@
 #include "base/tic_clock.h"
 #include "engine/input/chords.h"
 #include "engine/input/input.h"
+#include "engine/video/drawing.h"
 #include "engine/video/palette.h"
 #include "shell/menus/load_save_menus.h"
 #include "shell/menus/menu_framework.h"
@@ -15,11 +16,15 @@
 #include "support/floor.h"
 #include "support/play_screen_set.h"
 #include "support/scripted_events.h"
+#include "support/test_screen.h"
 #include "support/virtual_clock.h"
+#include "view/view_setup.h"
 #include "world/actors/actor.h"
+#include "world/hud/status_bar.h"
 #include "world/play_state.h"
 #include "world/player/controls.h"
 #include "world/player/game_state.h"
+#include "world/player/player_movement.h"
 
 namespace {
 
@@ -164,5 +169,44 @@ INSTANTIATE_TEST_SUITE_P(EachInterruption, PlayResumes, testing::ValuesIn(Interr
                          [](const testing::TestParamInfo<Interruption>& row) {
                              return std::string(row.param.label);
                          });
+
+// A player who stands still for a floor of `floorTics` tics; each frame takes one tic of the
+// virtual clock, and the floor ends on the frame that reaches the last.
+void StandStill(int32_t floorTics) {
+    const int64_t start = GetTimeCount();
+    scripted_events::At(static_cast<uint32_t>(MsWhenTic(start + floorTics)),
+                        [] { playstate = PS_COMPLETED; });
+    PlayLoop();
+}
+
+TEST_F(PlayLoopTest, TheSecondEditionShowsAnIdleFaceOnlyAfterMoreThan2100StillTics) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "a second-edition face";
+    const struct {
+        int view;
+        int32_t floorTics;
+        bool shown;
+        int32_t counted;
+    } cases[] = {
+        {19, 2100, false, 2100},
+        {19, 2101, true,  0   },
+        {21, 2101, false, 0   }, // not drawn, but counted afresh
+    };
+    for (auto c : cases) {
+        NewViewSize(c.view);
+        VL_BarScaledCoord(0, 320, 640, 80, 3);
+        gamestate.floortics = 0;
+        StandStill(c.floorTics);
+        ASSERT_EQ(gamestate.floortics, c.floorTics);
+        EXPECT_EQ(funnyticount, c.counted) << c.floorTics;
+        if (c.view == 21)
+            continue;
+        int face = BufferAt(16 * 17 + 4, 320 + 2 * 4);
+        EXPECT_EQ(face == IDLEFACE1PIC || face == IDLEFACE2PIC, c.shown) << c.floorTics;
+        if (c.shown) {
+            EXPECT_EQ(facecount, 0);
+        }
+    }
+}
 
 } // namespace

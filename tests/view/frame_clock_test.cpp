@@ -46,3 +46,22 @@ TEST(FrameClock, CountsTheTicsSinceTheLastFrameUpToTen) {
     EXPECT_EQ(lasttimecount, before + 1);
     EXPECT_EQ(GetTimeCount(), before + 1);
 }
+
+TEST(FrameClock, AFrameCountsAtMostTenTicsAndLosesTheRest) {
+    const struct {
+        int elapsed;
+        uint32_t counted;
+    } frames[] = {
+        {9,  9 },
+        {10, 10},
+        {11, 10},
+    };
+    for (auto f : frames) {
+        StartClockAt(50000);
+        const int32_t start = lasttimecount;
+        virtual_clock::Set(static_cast<uint32_t>(MsWhenTic(start + f.elapsed)));
+        CalcTics();
+        EXPECT_EQ(tics, f.counted) << f.elapsed << " tics elapsed";
+        EXPECT_EQ(lasttimecount, start + f.elapsed) << f.elapsed << " tics elapsed";
+    }
+}

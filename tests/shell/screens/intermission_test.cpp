@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "base/build_settings.h"
 #include "base/tic_clock.h"
 #include "engine/data/data_files.h"
@@ -94,6 +96,90 @@ TEST_F(Tally, TimeAtOrOverParEarnsNothingAndStopsAtNinetyNineMinutes) {
     gamestate.floortics = 70 * 60 * 120;
     RunTally();
     EXPECT_EQ(LevelRatios[0].floorsecs, 99 * 60);
+}
+
+TEST_F(Tally, TheTimeBonusCountsWholeSecondsUnderParAndTheClockStopsAtNinetyNineMinutes) {
+    // Par 1:30 is 6300 tics.
+    const struct {
+        int32_t floortics;
+        int32_t bonus, seconds;
+    } cases[] = {
+        {6229,   1000, 88  },
+        {6230,   500,  89  },
+        {6299,   500,  89  },
+        {6300,   0,    90  },
+        {415799, 0,    5939},
+        {415800, 0,    5940},
+    };
+    for (auto c : cases) {
+        gamestate.curscore = 0;
+        gamestate.floortics = c.floortics;
+        RunTally();
+        EXPECT_EQ(gamestate.curscore, c.bonus) << c.floortics;
+        EXPECT_EQ(LevelRatios[0].floorsecs, c.seconds) << c.floortics;
+    }
+}
+
+TEST_F(Tally, RatiosRoundDownAndEarnTheirBonusFromAHundredUp) {
+    const struct {
+        int16_t got, max;
+        int32_t percent, bonus;
+    } cases[] = {
+        {1,   3,   33,  0    },
+        {2,   3,   66,  0    },
+        {199, 200, 99,  0    },
+        {200, 200, 100, 10000},
+        {3,   2,   150, 10000}, // more kills than were placed
+        {0,   0,   0,   0    },
+    };
+    for (auto c : cases) {
+        gamestate.curscore = 0;
+        gamestate.floortics = 6300; // no time bonus
+        gamestate.killsgot = c.got, gamestate.killsmax = c.max;
+        gamestate.treasuregot = gamestate.treasuremax = 0;
+        RunTally();
+        EXPECT_EQ(LevelRatios[0].killpct, c.percent) << c.got << "/" << c.max;
+        EXPECT_EQ(gamestate.curscore, c.bonus) << c.got << "/" << c.max;
+    }
+}
+
+TEST_F(Tally, TheFlatBonusBelongsToTheBossAndSecretFloorsAlone) {
+    struct Case {
+        int floor;
+        bool special;
+    };
+    constexpr Case firstEdition[] = {
+        {7, false},
+        {8, true },
+        {9, true },
+    };
+    constexpr Case secondEdition[] = {
+        {3,  false},
+        {4,  true },
+        {5,  false},
+        {8,  false},
+        {9,  true },
+        {10, false},
+        {14, false},
+        {15, true },
+        {16, false},
+        {17, true },
+        {20, true },
+    };
+    std::span<const Case> cases =
+        isFirstEdition ? std::span<const Case>(firstEdition) : std::span<const Case>(secondEdition);
+    for (const Case& c : cases) {
+        mapon = c.floor;
+        gamestate.curscore = 0;
+        gamestate.floortics = 70 * 60 * 20; // over every par: an ordinary floor earns nothing
+        gamestate.killsgot = 1, gamestate.killsmax = 2;
+        LevelRatios = {};
+        RunTally();
+        EXPECT_EQ(gamestate.curscore, c.special ? 15000 : 0) << c.floor;
+        if (c.floor < LEVELRATIOCOUNT) {
+            EXPECT_EQ(LevelRatios[c.floor].killpct, c.special ? 0 : 50) << c.floor;
+        }
+    }
 }
 
 TEST_F(Tally, BossAndSecretFloorsGiveAFlatBonusAndRecordNothing) {

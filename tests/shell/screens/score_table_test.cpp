@@ -27,6 +27,9 @@ TEST_F(ScoreTable, PlacesAGameBelowEveryRowThatItDoesNotBeat) {
         {9000, 1, 0        }, // above every row
         {7000, 4, 0        }, // equal score, higher floor
         {7000, 3, 1        }, // a full tie leaves the older row above
+        {7000, 2, 1        }, // equal score, lower floor
+        {7001, 1, 0        },
+        {6999, 9, 1        }, // a lower score on any floor
         {1000, 4, 6        }, // equals the last row, higher floor
         {1000, 3, MAXSCORES}, // equals the last row on both: not entered
         {500,  9, MAXSCORES},

@@ -86,6 +86,10 @@ protected:
     static void RunWithFloorsOf(int32_t seconds) {
         for (auto& r : LevelRatios)
             r.floorsecs = seconds;
+        RunWithTheRatiosAsTheyAre();
+    }
+
+    static void RunWithTheRatiosAsTheyAre() {
         seen = {};
         scripted_events::Reset();
         KeysForEveryWait();
@@ -104,6 +108,15 @@ TEST_F(VictoryScreen, ShowsTheTotalTimeAndNinesFromAHundredMinutesOn) {
 
     RunWithFloorsOf(123 * 60 / LEVELRATIOCOUNT + 1);
     EXPECT_EQ(seen.digits, (std::array<int, 4>{9, 9, 9, 9}));
+
+    // The last floor takes what the others leave of 99:59, then of 100:00.
+    for (int32_t sum : {99 * 60 + 59, 100 * 60}) {
+        for (auto& r : LevelRatios)
+            r.floorsecs = 60;
+        LevelRatios.back().floorsecs = sum - 60 * (LEVELRATIOCOUNT - 1);
+        RunWithTheRatiosAsTheyAre();
+        EXPECT_EQ(seen.digits, (std::array<int, 4>{9, 9, sum < 6000 ? 5 : 9, 9})) << sum;
+    }
 }
 
 TEST_F(VictoryScreen, AveragesTheEpisodesFloorsOrTheMissionsFourteenOrdinaryOnes) {
@@ -112,6 +125,15 @@ TEST_F(VictoryScreen, AveragesTheEpisodesFloorsOrTheMissionsFourteenOrdinaryOnes
     RunWithFloorsOf(60);
     // 8 x 7 / 8 = 7; 20 x 7 / 14 = 10.
     EXPECT_EQ(seen.killAverageUnits, isFirstEdition ? 7 : 0);
+
+    // One point short of the next whole average rounds down: 8 x 7 + 7 = 63 gives 7 of 8 floors,
+    // and 140 + 13 = 153 gives 10 of 14.
+    LevelRatios.back().killpct = ByEdition(14, 20);
+    RunWithFloorsOf(60);
+    EXPECT_EQ(seen.killAverageUnits, isFirstEdition ? 7 : 0);
+    LevelRatios.back().killpct = ByEdition(15, 21); // the next whole average: 8, 11
+    RunWithFloorsOf(60);
+    EXPECT_EQ(seen.killAverageUnits, isFirstEdition ? 8 : 1);
 }
 
 TEST_F(VictoryScreen, ATimeCodeIsGivenAtTheHarderSkillsOnly) {

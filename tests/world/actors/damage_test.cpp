@@ -88,6 +88,27 @@ TEST(Damage, TheCorpseLiesWhereTheEnemyStandsNotWhereItWalks) {
     EXPECT_EQ((laststatobj - 1)->cellx, 5);
 }
 
+TEST(Damage, TheDropLandsInTheTileThatHoldsTheEnemysCentre) {
+    const struct {
+        fixed x, y;
+        int cellx, celly;
+    } spots[] = {
+        {0x4FFFF, 0x18000, 4, 1},
+        {0x50000, 0x18000, 5, 1},
+        {0x5FFFF, 0x1FFFF, 5, 1},
+        {0x58000, 0x20000, 5, 2},
+    };
+    for (auto spot : spots) {
+        LoadRoom();
+        objstruct* guard = Standing(FOE_GUARD, 5);
+        guard->posx = spot.x;
+        guard->posy = spot.y;
+        KillActor(guard);
+        EXPECT_EQ((laststatobj - 1)->cellx, spot.cellx) << std::hex << spot.x;
+        EXPECT_EQ((laststatobj - 1)->celly, spot.celly) << std::hex << spot.y;
+    }
+}
+
 TEST(Damage, ASecretFloorCostsEveryDeathCryOneRandomNumber) {
     for (bool secret : {false, true}) {
         LoadRoom();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "base/random.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/video/drawing.h"
 #include "engine/video/viewport.h"
@@ -49,6 +52,16 @@ TEST_F(StatusBar, TheFaceFollowsHealthInRowsOfSixteen) {
         {100, 0},
         {85,  0},
         {84,  1},
+        {69,  1},
+        {68,  2},
+        {53,  2},
+        {52,  3},
+        {37,  3},
+        {36,  4},
+        {21,  4},
+        {20,  5},
+        {5,   5},
+        {4,   6},
         {1,   6}
     };
     for (auto c : cases) {
@@ -80,6 +93,63 @@ TEST_F(StatusBar, KeysShowInTheirSlots) {
     DrawKeys();
     EXPECT_EQ(CellAt(30, 4), PIC_NOKEY);
     EXPECT_EQ(CellAt(30, 20), PIC_SILVERKEY);
+}
+
+// After the table's start the face draws 8 and then 109: the first draw must fall below the tics
+// gathered, the second picks the pose by its top two bits.
+TEST_F(StatusBar, TheFaceChangesOnlyWhenTheDrawFallsBelowTheTicsGathered) {
+    const struct {
+        int skipped;      // numbers drawn before the face's own
+        int32_t gathered; // tics gathered before this frame's
+        uint32_t frameTics;
+        bool changes;
+        int pose;
+    } cases[] = {
+        {0,  7,   1, false, 0}, // draws 8 against 8
+        {0,  8,   1, true,  1}, // 8 against 9; then 109 >> 6
+        {0,  5,   3, false, 0}, // the frame's tics count: 8 against 8
+        {0,  6,   3, true,  1},
+        {4,  240, 1, false, 0}, // 241 against 241
+        {4,  241, 1, true,  2}, // 241 against 242; then 149 >> 6
+        {3,  222, 1, true,  1}, // 222 against 223; then 241 >> 6 is 3, shown as 1
+        {10, 140, 1, true,  0}, // 140 against 141; then 16 >> 6
+    };
+    for (auto c : cases) {
+        US_InitRndT(false);
+        for (int i = 0; i < c.skipped; ++i)
+            US_RndT();
+        gamestate.healthpct = 100;
+        gamestate.facepose = static_cast<int16_t>(c.pose == 2 ? 0 : 2); // one a change replaces
+        VL_BarScaledCoord(0, 320, 640, 80, 3);
+        facecount = c.gathered;
+        tics = c.frameTics;
+        UpdateFace();
+        std::string label = std::to_string(c.skipped) + "/" + std::to_string(c.gathered);
+        if (c.changes) {
+            EXPECT_EQ(gamestate.facepose, c.pose) << label;
+            EXPECT_EQ(facecount, 0) << label;
+            EXPECT_EQ(CellAt(17, 4), PIC_FIRSTFACE + c.pose) << label;
+        } else {
+            EXPECT_EQ(gamestate.facepose, c.pose == 2 ? 0 : 2) << label;
+            EXPECT_EQ(facecount, c.gathered + static_cast<int32_t>(c.frameTics)) << label;
+            EXPECT_EQ(CellAt(17, 4), 3) << label;
+        }
+    }
+}
+
+TEST_F(StatusBar, DuringPlaybackTheGrinHoldsForItsFrames) {
+    demoplayback = true;
+    US_InitRndT(false);
+    facetimes = 1;
+    facecount = 200; // a certain change once the grin is over
+    tics = 4;
+    UpdateFace();
+    EXPECT_EQ(facetimes, 0);
+    EXPECT_EQ(facecount, 200);
+    UpdateFace();
+    EXPECT_EQ(facecount, 0);
+    EXPECT_EQ(US_RndT(), 220); // both of its numbers were drawn
+    demoplayback = false;
 }
 
 } // namespace

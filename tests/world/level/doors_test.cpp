@@ -7,6 +7,7 @@
 #include "world/level/grids.h"
 #include "world/play_state.h"
 #include "world/player/game_state.h"
+#include "world/player/player_movement.h"
 
 namespace {
 
@@ -74,6 +75,149 @@ TEST(Doors, StayOpenWhileThePlayerReachesIntoTheDoorway) {
     player->posx = (2 << 16) + 0x8000 - 0x100; // body clear of the door tile
     MoveDoors();
     EXPECT_EQ(doorobjlist[0].motion, DM_SHUTTING);
+}
+
+// Opens door 0 fully, lets `place` put bodies around it, and lets its open time run out.
+template <class Place> int MotionAfterTheOpenTime(Place place) {
+    OperateDoor(0);
+    FramesUntil(0, DM_OPEN, 1);
+    place();
+    tics = 300;
+    MoveDoors();
+    return doorobjlist[0].motion;
+}
+
+TEST(Doors, ABodyKeepsTheDoorOpenWhileItsHalfWidthReachesTheDoorTile) {
+    // Door 0 stands at (3, 1) between two rooms of two rows; the frame walls are (3, 0), (3, 2).
+    // Each case puts the player, or a guard, at a position along the axis across the door.
+    const struct {
+        bool guard;
+        int cellx, celly;
+        fixed posx;
+        bool refused;
+    } cases[] = {
+        {false, 2, 1, (3 << 16) - PLAYERSIZE,     true }, // west, touching
+        {false, 2, 1, (3 << 16) - PLAYERSIZE - 1, false},
+        {false, 4, 1, (4 << 16) + PLAYERSIZE - 1, true }, // east, touching
+        {false, 4, 1, (4 << 16) + PLAYERSIZE,     false},
+        {false, 2, 2, (3 << 16) - PLAYERSIZE,     false}, // a row below the doorway
+        {true,  2, 1, (3 << 16) - PLAYERSIZE,     true },
+        {true,  2, 1, (3 << 16) - PLAYERSIZE - 1, false},
+        {true,  4, 1, (4 << 16) + PLAYERSIZE - 1, true },
+        {true,  4, 1, (4 << 16) + PLAYERSIZE,     false},
+    };
+    for (auto c : cases) {
+        LoadFloor({
+            "#######",
+            "#.1|2.#",
+            "#>.#..#",
+            "#######",
+        });
+        int motion = MotionAfterTheOpenTime([&] {
+            objstruct* body = player;
+            if (c.guard) {
+                body = GetNewActor();
+                body->flagset = OF_TARGETABLE;
+                actorat[c.cellx][c.celly] = actorcell::Actor(body);
+            }
+            body->cellx = static_cast<uint16_t>(c.cellx);
+            body->celly = static_cast<uint16_t>(c.celly);
+            body->posx = c.posx;
+            body->posy = (c.celly << 16) + 0x8000;
+        });
+        EXPECT_EQ(motion, c.refused ? DM_OPEN : DM_SHUTTING)
+            << (c.guard ? "guard" : "player") << " at " << std::hex << c.posx << " row " << c.celly;
+    }
+}
+
+TEST(Doors, AHorizontalDoorMeasuresTheReachNorthAndSouth) {
+    // Door 0 stands at (2, 2) between a room north and one south of it.
+    const struct {
+        int celly;
+        fixed posy;
+        bool refused;
+    } cases[] = {
+        {1, (2 << 16) - PLAYERSIZE,     true },
+        {1, (2 << 16) - PLAYERSIZE - 1, false},
+        {3, (3 << 16) + PLAYERSIZE - 1, true },
+        {3, (3 << 16) + PLAYERSIZE,     false},
+    };
+    for (auto c : cases) {
+        LoadFloor({
+            "#####",
+            "#>1.#",
+            "##-##",
+            "#.2.#",
+            "#####",
+        });
+        int motion = MotionAfterTheOpenTime([&] {
+            player->cellx = 2;
+            player->celly = static_cast<uint16_t>(c.celly);
+            player->posx = (2 << 16) + 0x8000;
+            player->posy = c.posy;
+        });
+        EXPECT_EQ(motion, c.refused ? DM_OPEN : DM_SHUTTING) << std::hex << c.posy;
+    }
+}
+
+TEST(Doors, OnlyTheThirtySevenAreasAreJoined) {
+    const struct {
+        uint16_t west, east;
+        bool counts;
+    } cases[] = {
+        {AreaCode(0),  AreaCode(36), true },
+        {AreaCode(0),  AreaCode(37), false},
+        {AreaCode(37), AreaCode(0),  false},
+    };
+    for (auto c : cases) {
+        LoadFloor(
+            {
+                "#######",
+                "#>w|e.#",
+                "#######",
+        },
+            {.extra = {{'w', c.west, 0}, {'e', c.east, 0}}});
+        OperateDoor(0);
+        tics = 1;
+        MoveDoors();
+        int joined = 0;
+        for (const auto& row : areaconnect)
+            for (uint8_t count : row)
+                joined += count;
+        EXPECT_EQ(joined, c.counts ? 2 : 0) << c.west << " " << c.east;
+        if (c.counts) {
+            EXPECT_EQ(areaconnect[0][36], 1);
+        }
+    }
+}
+
+TEST(Doors, EachOfTheFourLocksNeedsItsOwnKeyAndTheElevatorNone) {
+    const struct {
+        uint16_t code;
+        int keybits;
+        bool opens;
+    } cases[] = {
+        {90,  0,   true },
+        {92,  0,   false},
+        {92,  1,   true },
+        {96,  0xB, false}, // key 3 is bit 2
+        {96,  0x4, true },
+        {98,  0x7, false},
+        {98,  0x8, true },
+        {100, 0,   true },
+    };
+    for (auto c : cases) {
+        LoadFloor(
+            {
+                "#######",
+                "#>1d2.#",
+                "#######",
+            },
+            {.extra = {{'d', c.code, 0}}});
+        gamestate.keybits = static_cast<int16_t>(c.keybits);
+        OperateDoor(0);
+        EXPECT_EQ(doorobjlist[0].motion == DM_OPENING, c.opens) << c.code << " with " << c.keybits;
+    }
 }
 
 TEST(Doors, AClosingDoorReopensWhenThePlayerStepsIn) {

@@ -7,6 +7,7 @@
 #include "world/level/grids.h"
 #include "world/play_state.h"
 #include "world/player/game_state.h"
+#include "world/player/player_movement.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(PushWall, MovesTwoTilesInTwoHundredFiftySixTics) {
 }
 
 TEST(PushWall, StopsAfterOneTileWhenTheNextIsBlocked) {
-    // Blocked beyond the first tile by a wall, by the player's body, and by the grid's border.
+    // Blocked beyond the first tile by a wall, and by the grid's border.
     LoadFloor({
         "######",
         "#>P.##",
@@ -63,18 +64,39 @@ TEST(PushWall, StopsAfterOneTileWhenTheNextIsBlocked) {
     PushWall(3, 1, CARD_EAST); // beyond the last column lies the outside, solid
     EXPECT_EQ(TicsUntilStill(), 127);
     EXPECT_EQ(tilemap[4][1], 3);
+}
 
-    LoadFloor({
-        "#####",
-        "#.P.>",
-        "#####",
-    });
-    player->posx = (4 << 16) + 0x5000; // the half-width reaches back into column 3
-    player->angledeg = 180;
-    PushWall(2, 1, CARD_WEST);
-    tics = 1;
-    TicsUntilStill();
-    EXPECT_EQ(tilemap[1][1], 3);
+TEST(PushWall, StopsAfterOneTileWhileThePlayersHalfWidthReachesTheNext) {
+    // The wall leaves (2, 2) eastward; once in (3, 2) it looks at (4, 2), which the player
+    // approaches from the east, the north or the south.
+    constexpr fixed across = (4 << 16) + 0x8000, along = (2 << 16) + 0x8000;
+    const struct {
+        fixed posx, posy;
+        int finalx;
+    } cases[] = {
+        {(5 << 16) + PLAYERSIZE - 1, along,                      3},
+        {(5 << 16) + PLAYERSIZE,     along,                      4},
+        {across,                     (2 << 16) - PLAYERSIZE,     3},
+        {across,                     (2 << 16) - PLAYERSIZE - 1, 4},
+        {across,                     (3 << 16) + PLAYERSIZE - 1, 3},
+        {across,                     (3 << 16) + PLAYERSIZE,     4},
+    };
+    for (auto c : cases) {
+        LoadFloor({
+            "########",
+            "#.....##",
+            "#>P...##",
+            "#.....##",
+            "########",
+        });
+        PushWall(2, 2, CARD_EAST);
+        player->posx = c.posx;
+        player->posy = c.posy;
+        TicsUntilStill();
+        EXPECT_EQ(tilemap[c.finalx][2], 3) << std::hex << c.posx << " " << c.posy;
+        EXPECT_TRUE(actorat[c.finalx][2].Is(3));
+        EXPECT_EQ(tilemap[c.finalx + 1][2], 0);
+    }
 }
 
 TEST(PushWall, RefusesWhenTheTileBeyondIsTakenAndWaitsForAnotherPush) {

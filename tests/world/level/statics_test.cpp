@@ -98,6 +98,26 @@ TEST_F(Statics, DropsFillTheLowestHoleThenTheLastSlotThenVanish) {
         EXPECT_NE(slot.cellx * 100 + slot.celly, 1617);
 }
 
+TEST_F(Statics, OnAFullListOnlyAPickedUpItemsSlotTakesADrop) {
+    for (int hole : {0, 250, MAXSTATS - 1}) {
+        InitStaticList();
+        for (int i = 0; i < MAXSTATS - 1; ++i)
+            SpawnStatic(i % MAPSIZE, i / MAPSIZE, ROW_DECOR);
+        PlaceItemType(ITEM_AMMO4, 20, 20); // the 400th slot
+        ASSERT_EQ(Used(), MAXSTATS);
+
+        statobjlist[hole].sprite = -1; // picked up
+        PlaceItemType(ITEM_KEY1, 30, 31);
+        EXPECT_EQ(statobjlist[hole].itemkind, ITEM_KEY1) << hole;
+        EXPECT_EQ(statobjlist[hole].cellx, 30) << hole;
+        EXPECT_EQ(Used(), MAXSTATS) << hole;
+
+        PlaceItemType(ITEM_AMMO4, 40, 41); // full again: vanishes
+        for (const statstruct& slot : statobjlist)
+            EXPECT_FALSE(slot.cellx == 40 && slot.celly == 41) << hole;
+    }
+}
+
 TEST_F(Statics, DroppingAKindWithoutARowEndsTheProgram) {
     EXPECT_EXIT((ShowQuitMessage(), PlaceItemType(ITEM_KEY3, 1, 1)), testing::ExitedWithCode(1),
                 "PlaceItemType: couldn't find type!");

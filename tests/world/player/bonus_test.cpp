@@ -41,6 +41,9 @@ TEST_F(Bonus, HealthItemsAreLeftWhenTheyCannotHelp) {
         {ITEM_HEAL25, 100, 100, false},
         {ITEM_HEAL25, 99,  100, true },
         {ITEM_HEAL4,  100, 100, false},
+        {ITEM_HEAL4,  99,  100, true },
+        {ITEM_HEAL10, 100, 100, false},
+        {ITEM_HEAL10, 95,  100, true },
         {ITEM_HEAL10, 50,  60,  true },
         {ITEM_SCRAPS, 11,  11,  false},
         {ITEM_SCRAPS, 10,  11,  true },
@@ -66,6 +69,24 @@ TEST_F(Bonus, FullAmmunitionRefusesClipsButNotWeaponsOrLives) {
     EXPECT_EQ(gamestate.livesleft, 9);
     EXPECT_EQ(gamestate.healthpct, 100);
     EXPECT_EQ(gamestate.treasuregot, 1);
+}
+
+TEST_F(Bonus, AmmunitionIsTakenBelowNinetyNineAndFillsToIt) {
+    const struct {
+        int kind, ammo, after;
+        bool taken;
+    } cases[] = {
+        {ITEM_AMMO8, 98, 99, true },
+        {ITEM_AMMO8, 91, 99, true },
+        {ITEM_AMMO8, 90, 98, true },
+        {ITEM_AMMO4, 98, 99, true },
+        {ITEM_AMMO4, 99, 99, false},
+    };
+    for (auto c : cases) {
+        gamestate.ammocount = static_cast<int16_t>(c.ammo);
+        EXPECT_EQ(Offer(c.kind), c.taken) << c.kind << " at " << c.ammo;
+        EXPECT_EQ(gamestate.ammocount, c.after) << c.kind << " at " << c.ammo;
+    }
 }
 
 TEST_F(Bonus, TreasureScoresAndCanGiveALife) {

@@ -117,6 +117,113 @@ TEST_F(PlayerMovement, SlidesAlongAWallAndStopsAgainstOne) {
     EXPECT_EQ(player->posy, y);
 }
 
+TEST_F(PlayerMovement, OneMoveGoesAtMostTheLimitButCountsInFull) {
+    const struct {
+        int32_t speed, moved;
+    } cases[] = {
+        {0xAFFE, 0xAFFE},
+        {0xAFFF, 0xAFFF},
+        {0xB000, 0xAFFF},
+    };
+    for (auto c : cases) {
+        LoadRoom();
+        fixed x = player->posx;
+        thrustspeed = 0;
+        Thrust(0, c.speed);
+        EXPECT_EQ(player->posx - x, c.moved) << std::hex << c.speed;
+        EXPECT_EQ(thrustspeed, c.speed);
+    }
+}
+
+TEST_F(PlayerMovement, TheHalfWidthMayTouchAWallTileButNotEnterIt) {
+    // The room's floor spans columns 1 to 6 and rows 1 to 5. Each case starts the player 0x100
+    // short of its target and moves there.
+    constexpr fixed middle = 0x38000;
+    const struct {
+        int angle;
+        fixed x, y;
+        bool moves;
+    } cases[] = {
+        {0,   (7 << 16) - PLAYERSIZE - 1, middle,                     true },
+        {0,   (7 << 16) - PLAYERSIZE,     middle,                     false},
+        {180, (1 << 16) + PLAYERSIZE,     middle,                     true },
+        {180, (1 << 16) + PLAYERSIZE - 1, middle,                     false},
+        {90,  middle,                     (1 << 16) + PLAYERSIZE,     true },
+        {90,  middle,                     (1 << 16) + PLAYERSIZE - 1, false},
+        {270, middle,                     (6 << 16) - PLAYERSIZE - 1, true },
+        {270, middle,                     (6 << 16) - PLAYERSIZE,     false},
+    };
+    for (auto c : cases) {
+        LoadRoom();
+        fixed fromx = c.x - (c.angle == 0 ? 0x100 : c.angle == 180 ? -0x100 : 0);
+        fixed fromy = c.y - (c.angle == 270 ? 0x100 : c.angle == 90 ? -0x100 : 0);
+        player->posx = fromx;
+        player->posy = fromy;
+        Thrust(c.angle, 0x100);
+        EXPECT_EQ(player->posx, c.moves ? c.x : fromx) << c.angle << " " << std::hex << c.x;
+        EXPECT_EQ(player->posy, c.moves ? c.y : fromy) << c.angle << " " << std::hex << c.y;
+    }
+}
+
+TEST_F(PlayerMovement, ALivingActorKeepsTheCentresMoreThanATileApartOnOneAxis) {
+    // The guard stands 0x18000 east of the player's start and `dy` south of it; the player
+    // moves east by `speed`.
+    const struct {
+        int32_t speed;
+        fixed dy;
+        bool moves;
+    } cases[] = {
+        {0x7FFF, 0,        true },
+        {0x8000, 0,        false},
+        {0x8000, 0x10000,  false},
+        {0x8000, 0x10001,  true },
+        {0x8000, -0x10000, false},
+        {0x8000, -0x10001, true },
+    };
+    for (auto c : cases) {
+        LoadRoom();
+        objstruct* other = GetNewActor();
+        other->posx = player->posx + 0x18000;
+        other->posy = player->posy + c.dy;
+        other->flagset = OF_TARGETABLE;
+        actorat[other->posx >> 16][other->posy >> 16] = actorcell::Actor(other);
+        fixed x = player->posx;
+        Thrust(0, c.speed);
+        EXPECT_EQ(player->posx, c.moves ? x + c.speed : x) << std::hex << c.speed << " " << c.dy;
+    }
+}
+
+TEST_F(PlayerMovement, SideStepsAndBackingUpTurnTheAngleThroughNorth) {
+    // Each control moves the player due east (angle 0) or one degree south of it (359).
+    const struct {
+        int angle;
+        int button; // -1: back up
+        bool southOfEast;
+    } cases[] = {
+        {270, CB_SIDELEFT,  false},
+        {269, CB_SIDELEFT,  true },
+        {90,  CB_SIDERIGHT, false},
+        {89,  CB_SIDERIGHT, true },
+        {180, -1,           false},
+        {179, -1,           true },
+    };
+    for (auto c : cases) {
+        LoadRoom();
+        player->angledeg = static_cast<int16_t>(c.angle);
+        buttonstate.fill(0);
+        controly = 0;
+        if (c.button < 0)
+            controly = 50;
+        else
+            buttonstate[c.button] = 1;
+        fixed x = player->posx, y = player->posy;
+        ControlMovement(player);
+        EXPECT_GT(player->posx, x) << c.angle;
+        EXPECT_EQ(player->posy > y, c.southOfEast) << c.angle;
+        EXPECT_GE(player->posy, y) << c.angle;
+    }
+}
+
 TEST_F(PlayerMovement, LivingActorsBlockAndCorpsesDoNot) {
     LoadRoom();
     objstruct* other = GetNewActor();

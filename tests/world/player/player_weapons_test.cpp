@@ -6,6 +6,7 @@
 #include "engine/video/viewport.h"
 #include "support/floor.h"
 #include "world/actors/actor.h"
+#include "world/actors/spawning.h"
 #include "world/level/doors.h"
 #include "world/level/grids.h"
 #include "world/level/push_wall.h"
@@ -89,27 +90,32 @@ TEST_F(PlayerWeapons, TheLastBulletLeavesTheKnifeInHandUntilAmmunitionReturns) {
 }
 
 TEST_F(PlayerWeapons, TheUseActionFacesOneOfFourTiles) {
-    // A door east and north of the player; angles pick one by its quarter.
+    // A door on each side of the player; the angle picks one by its quarter.
+    enum Side { NORTH, WEST, EAST, SOUTH }; // the doors' numbers, in reading order
     const struct {
         int angle;
-        bool opensEast, opensNorth;
+        Side opens;
     } cases[] = {
-        {44,  true,  false},
-        {316, true,  false},
-        {45,  false, true },
-        {134, false, true },
-        {135, false, false},
-        {225, false, false}
+        {0,   EAST },
+        {44,  EAST },
+        {45,  NORTH},
+        {134, NORTH},
+        {135, WEST },
+        {224, WEST },
+        {225, SOUTH},
+        {315, SOUTH},
+        {316, EAST },
+        {359, EAST },
     };
     for (auto c : cases) {
-        LoadFloor({"#####", "##-##", "#.>|#", "#####"});
-        int east = tilemap[3][2] & ~TM_DOORBIT, north = tilemap[2][1] & ~TM_DOORBIT;
+        LoadFloor({"#####", "##-##", "#|>|#", "##-##", "#####"});
         player->angledeg = static_cast<int16_t>(c.angle);
         buttonstate[CB_OPEN] = 1;
         buttonheld[CB_OPEN] = 0;
         Cmd_Use();
-        EXPECT_EQ(doorobjlist[east].motion == DM_OPENING, c.opensEast) << c.angle;
-        EXPECT_EQ(doorobjlist[north].motion == DM_OPENING, c.opensNorth) << c.angle;
+        for (int door = NORTH; door <= SOUTH; ++door)
+            EXPECT_EQ(doorobjlist[door].motion == DM_OPENING, door == c.opens)
+                << c.angle << " door " << door;
     }
 }
 
@@ -227,6 +233,133 @@ TEST_F(PlayerWeapons, TheKnifeReachesOnlyCloseEnemies) {
     guard->depth = 0x18000;
     KnifeAttack(player); // 220 >> 4 = 13
     EXPECT_LT(guard->lifepoints, 25);
+}
+
+} // namespace
+
+namespace {
+
+// Positions the random table so that the next draw is the first entry holding `value`, and gives
+// the entry after it.
+int DrawNextAndAfter(int value) {
+    for (int skip = 0; skip < 256; ++skip) {
+        US_InitRndT(false);
+        for (int i = 0; i < skip; ++i)
+            US_RndT();
+        if (US_RndT() != value)
+            continue;
+        int after = US_RndT();
+        US_InitRndT(false);
+        for (int i = 0; i < skip; ++i)
+            US_RndT();
+        return after;
+    }
+    ADD_FAILURE() << "the table holds no " << value;
+    return 0;
+}
+
+// A guard that has noticed the player, drawn in the middle of the view, at the given tile in a
+// room whose floor spans columns 1 to 8 and rows 1 to 5; the player stands at (1, 1).
+objstruct* GuardAt(int x, int y) {
+    LoadFloor({
+        "##########",
+        "#>.......#",
+        "#........#",
+        "#........#",
+        "#........#",
+        "#........#",
+        "##########",
+    });
+    SpawnStand(FOE_GUARD, x, y, 0);
+    objstruct* guard = newobj;
+    guard->flagset |= OF_ONSCREEN | OF_HOSTILE; // a hostile guard takes the damage undoubled
+    guard->lifepoints = 1000;
+    guard->projx = static_cast<int16_t>(centerx);
+    guard->depth = (x - 1) << 16;
+    plux = static_cast<uint16_t>(player->posx >> 8);
+    pluy = static_cast<uint16_t>(player->posy >> 8);
+    return guard;
+}
+
+TEST_F(PlayerWeapons, AShotsDamageAndHitChanceFollowTheLargerTileDistance) {
+    centerx = 100;
+    shootdelta = 10;
+    enum Damage { QUARTER_OF_FIRST, SIXTH_OF_FIRST, MISS, SIXTH_OF_SECOND };
+    const struct {
+        int x, y; // the guard's tile
+        int firstDraw;
+        Damage damage;
+    } cases[] = {
+        {2, 1, 47, QUARTER_OF_FIRST}, // distance 1
+        {2, 2, 47, QUARTER_OF_FIRST},
+        {3, 1, 47, SIXTH_OF_FIRST  }, // 2 and 3
+        {2, 4, 47, SIXTH_OF_FIRST  }, // 3 down and 1 across is 3
+        {5, 1, 47, MISS            }, // 4: 47 / 12 = 3 falls short
+        {5, 1, 48, SIXTH_OF_SECOND }, // 48 / 12 = 4 does not
+        {2, 5, 48, SIXTH_OF_SECOND },
+        {6, 1, 59, MISS            }, // 5
+        {6, 1, 60, SIXTH_OF_SECOND },
+    };
+    for (auto c : cases) {
+        objstruct* guard = GuardAt(c.x, c.y);
+        int second = DrawNextAndAfter(c.firstDraw);
+        const int expected[] = {c.firstDraw / 4, c.firstDraw / 6, 0, second / 6};
+        GunAttack(player);
+        EXPECT_EQ(1000 - guard->lifepoints, expected[c.damage])
+            << "at " << c.x << "," << c.y << " drawing " << c.firstDraw;
+    }
+}
+
+TEST_F(PlayerWeapons, TheAimingCorridorAndTheKnifesReachEndAtTheirEdges) {
+    centerx = 100;
+    shootdelta = 10;
+    const struct {
+        int projx;
+        fixed depth;
+        bool hit;
+    } cases[] = {
+        {109, 0x18000, true },
+        {110, 0x18000, false},
+        {91,  0x18000, true },
+        {90,  0x18000, false},
+        {100, 0x18001, false},
+    };
+    for (auto c : cases) {
+        objstruct* guard = GuardAt(2, 1);
+        guard->projx = static_cast<int16_t>(c.projx);
+        guard->depth = c.depth;
+        DrawNextAndAfter(220); // a stab of 220 >> 4 = 13
+        KnifeAttack(player);
+        EXPECT_EQ(1000 - guard->lifepoints, c.hit ? 13 : 0)
+            << c.projx << " " << std::hex << c.depth;
+    }
+}
+
+TEST_F(PlayerWeapons, OfTwoEnemiesInTheCorridorTheNearerIsHitAndOnATieTheFirstInTheList) {
+    centerx = 100;
+    shootdelta = 10;
+    const struct {
+        fixed first, second;
+        bool firstHit;
+    } cases[] = {
+        {0x10000, 0x10000, true },
+        {0x10000, 0x0FFFF, false},
+        {0x0FFFF, 0x10000, true },
+    };
+    for (auto c : cases) {
+        objstruct* first = GuardAt(2, 1);
+        SpawnStand(FOE_GUARD, 2, 2, 0);
+        objstruct* second = newobj;
+        second->flagset |= OF_ONSCREEN | OF_HOSTILE;
+        second->lifepoints = 1000;
+        second->projx = static_cast<int16_t>(centerx);
+        first->depth = c.first;
+        second->depth = c.second;
+        DrawNextAndAfter(220);
+        KnifeAttack(player);
+        EXPECT_EQ(first->lifepoints < 1000, c.firstHit) << std::hex << c.first << " " << c.second;
+        EXPECT_EQ(second->lifepoints < 1000, !c.firstHit) << std::hex << c.first << " " << c.second;
+    }
 }
 
 } // namespace
