@@ -17,6 +17,7 @@
 #include "engine/data/graphics.h"
 #include "engine/data/maps.h"
 #include "engine/data/pages.h"
+#include "support/silent_sound.h"
 
 TemporaryFolder::TemporaryFolder() {
     char pattern[] = "/tmp/varnapor-test-XXXXXX";
@@ -191,6 +192,7 @@ void StartDataFiles() {
     std::snprintf(graphext, sizeof graphext, "%s", firstExtension);
     std::snprintf(audioext, sizeof audioext, "%s", firstExtension);
     numEpisodesMissing = 0;
+    SilenceSound(); // no effect set is loaded yet
     PM_Startup();
     CA_Startup();
 }
