@@ -37,6 +37,11 @@ TemporaryFolder::~TemporaryFolder() {
 
 namespace {
 
+void EmptyAudioCache() {
+    for (auto& chunk : audiosegs)
+        chunk = {};
+}
+
 const char* const firstExtension = ByEdition("jx6", "drv");
 
 std::vector<uint8_t> Filled(size_t size, uint8_t value) {
@@ -192,15 +197,17 @@ void StartDataFiles() {
     std::snprintf(graphext, sizeof graphext, "%s", firstExtension);
     std::snprintf(audioext, sizeof audioext, "%s", firstExtension);
     numEpisodesMissing = 0;
-    SilenceSound(); // no effect set is loaded yet
+    // The audio cache outlives the audio file (an effect set loaded with the sound off is never
+    // released): it starts empty, as in a program that has just started, and no set is in use.
+    EmptyAudioCache();
+    SilenceSound();
     PM_Startup();
     CA_Startup();
 }
 
 void CloseDataSet() {
     CA_Shutdown();
-    for (auto& chunk : audiosegs)
-        chunk = {};
+    EmptyAudioCache();
     PM_Shutdown();
 }
 
