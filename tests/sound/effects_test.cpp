@@ -9,6 +9,7 @@
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"
 #include "support/quit_message.h"
+#include "support/silent_sound.h"
 
 using namespace sound_test;
 
@@ -145,12 +146,12 @@ TEST_F(Effects, FaultyEffectsAndModesEndTheProgram) {
 }
 
 TEST(SoundService, WithoutAnAudioDeviceTheGameRunsSilently) {
+    // Every mode off without switching digitized sound off, which halts the mixer's channels: a
+    // test before may have left it on, with or without a mixer.
+    SilenceSound();
     while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0)
         Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SD_SetMusicMode(SMMODE_OFF);
-    SD_SetSoundMode(SDMODE_OFF);
-    SD_SetDigiDevice(SDSMODE_OFF);
     SDL_putenv(const_cast<char*>("SDL_AUDIODRIVER=none-such"));
     testing::internal::CaptureStdout();
     SD_Startup();

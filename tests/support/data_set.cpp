@@ -42,6 +42,11 @@ void EmptyAudioCache() {
         chunk = {};
 }
 
+void EmptyGraphicsCache() {
+    for (auto& chunk : grsegs)
+        chunk = {};
+}
+
 const char* const firstExtension = ByEdition("jx6", "drv");
 
 std::vector<uint8_t> Filled(size_t size, uint8_t value) {
@@ -197,9 +202,11 @@ void StartDataFiles() {
     std::snprintf(graphext, sizeof graphext, "%s", firstExtension);
     std::snprintf(audioext, sizeof audioext, "%s", firstExtension);
     numEpisodesMissing = 0;
-    // The audio cache outlives the audio file (an effect set loaded with the sound off is never
-    // released): it starts empty, as in a program that has just started, and no set is in use.
+    // The caches start empty, as in a program that has just started, and no effect set is in
+    // use: the audio cache outlives the audio file (a set loaded with the sound off is never
+    // released), and a test may have put a chunk of its own into either.
     EmptyAudioCache();
+    EmptyGraphicsCache();
     SilenceSound();
     PM_Startup();
     CA_Startup();

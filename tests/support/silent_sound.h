@@ -2,5 +2,5 @@
 // that the world's rules may ask for sounds without an effect set having been loaded.
 #pragma once
 
-// Stops any effect and sets the effect, music and digitized-sound modes off.
+// Stops the song and the effect, and sets the three modes off.
 void SilenceSound();
