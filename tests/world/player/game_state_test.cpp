@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "engine/video/viewport.h"
+#include "support/silent_sound.h"
 #include "world/actors/actor.h"
 #include "world/hud/palette_flashes.h"
 #include "world/play_state.h"
@@ -16,6 +17,7 @@ protected:
     void SetUp() override {
         viewsize = 21;
         ingame = true;
+        SilenceSound(); // the extra life's sound plays nothing
         NewGame(1, 0);
         startgame = false;
         playstate = PS_PLAYING;
