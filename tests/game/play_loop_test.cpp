@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         scripted_events::Reset();
         IN_ClearKeysDown(); // the use key of the last test may still be down
+        Paused = false;     // and its Pause key not yet seen by a pause check
         virtual_clock::Set(1000);
         OpenPlayScreenSet({"####", "#>E#", "####"});
         LoadFloor({"####", "#>E#", "####"});

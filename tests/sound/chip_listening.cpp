@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +13,9 @@
 namespace chip_listening {
 
 void Start(int rate) {
+    // The sound service's music hook renders the same chip on the mixer's thread; a test before
+    // may have started the service and left the hook in place.
+    Mix_HookMusic(nullptr, nullptr);
     ASSERT_EQ(YM3812Init(1, CLOCK, rate), 0);
     Write(0x01, 0x20);
 }

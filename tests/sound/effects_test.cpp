@@ -10,6 +10,7 @@
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"
 #include "support/quit_message.h"
+#include "support/silent_sound.h"
 
 using namespace sound_test;
 
@@ -201,10 +202,9 @@ TEST_F(ShortAudioHeader, AbsentEffectsAndSongsPlayNothingAndTheGameGoesOn) {
 }
 
 TEST(SoundService, WithoutAnAudioDeviceTheGameRunsSilently) {
-    // The modes go off while the device is still open: a digitized mode halts its channels.
-    SD_SetMusicMode(SMMODE_OFF);
-    SD_SetSoundMode(SDMODE_OFF);
-    SD_SetDigiDevice(SDSMODE_OFF);
+    // Every mode off without switching digitized sound off, which halts the mixer's channels: a
+    // test before may have left it on, with or without a mixer.
+    SilenceSound();
     while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0)
         Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

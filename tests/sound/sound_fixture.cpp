@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/settings.h"
 #include "engine/data/audio.h"
 #include "engine/data/pages.h"
 #include "sound/audio_lock.h"
@@ -95,6 +96,8 @@ DataSet SoundTest::SoundDataSet() {
 void SoundTest::SetUp() {
     // The mixer's own thread runs in real time on the silent driver.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Recordings are converted to the rate the program starts with.
+    param_samplerate = DEFAULT_SAMPLERATE;
     folder.emplace();
     OpenDataSet(set);
     SD_Startup();

@@ -17,6 +17,7 @@
 #include "engine/data/graphics.h"
 #include "engine/data/maps.h"
 #include "engine/data/pages.h"
+#include "support/silent_sound.h"
 
 TemporaryFolder::TemporaryFolder() {
     char pattern[] = "/tmp/varnapor-test-XXXXXX";
@@ -35,6 +36,16 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 namespace {
+
+void EmptyAudioCache() {
+    for (auto& chunk : audiosegs)
+        chunk = {};
+}
+
+void EmptyGraphicsCache() {
+    for (auto& chunk : grsegs)
+        chunk = {};
+}
 
 const char* const firstExtension = ByEdition("jx6", "drv");
 
@@ -191,14 +202,19 @@ void StartDataFiles() {
     std::snprintf(graphext, sizeof graphext, "%s", firstExtension);
     std::snprintf(audioext, sizeof audioext, "%s", firstExtension);
     numEpisodesMissing = 0;
+    // The caches start empty, as in a program that has just started, and no effect set is in
+    // use: the audio cache outlives the audio file (a set loaded with the sound off is never
+    // released), and a test may have put a chunk of its own into either.
+    EmptyAudioCache();
+    EmptyGraphicsCache();
+    SilenceSound();
     PM_Startup();
     CA_Startup();
 }
 
 void CloseDataSet() {
     CA_Shutdown();
-    for (auto& chunk : audiosegs)
-        chunk = {};
+    EmptyAudioCache();
     PM_Shutdown();
 }
 

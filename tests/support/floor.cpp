@@ -4,6 +4,7 @@
 
 #include "base/trig.h"
 #include "engine/data/maps.h"
+#include "support/silent_sound.h"
 #include "world/level/level_setup.h"
 #include "world/level/push_wall.h"
 #include "world/play_state.h"
@@ -64,6 +65,7 @@ void DrawFloorPlanes(std::initializer_list<std::string> rows, const FloorOptions
 void LoadFloor(std::initializer_list<std::string> rows, const FloorOptions& options) {
     static const bool trigBuilt = (BuildTrigTables(), true); // movement needs the sines
     (void)trigBuilt;
+    SilenceSound(); // the floor's rules sound off, with no effect set loaded
     bool wasStarted = startgame;
     NewGame(options.skill, 0);
     startgame = wasStarted;

@@ -21,6 +21,7 @@ void OpenTestScreen(uint32_t width, uint32_t height, int bits) {
     fullscreen = false;
     usedoublebuffering = true;
     VL_SetVGAPlaneMode();
+    screenfaded = false; // the new mode shows the game's palette
     SDL_FillRect(screenBuffer, nullptr, 0);
     SDL_FillRect(screen, nullptr, 0);
 }

@@ -56,6 +56,10 @@ public:
 
         InitActorList();
         InitStaticList();
+        // The first floor of the first episode, with no floor or ceiling textures.
+        mapon = 0;
+        for (auto& plane : mapsegs)
+            plane.fill(0);
         gamestate = {};
         gamestate.curweapon = -1;
         fizzlein = false;

@@ -59,6 +59,7 @@ protected:
     void TearDown() override {
         IN_Shutdown();
         joystickenabled = false;
+        grsegs[FONTCHUNK] = {};
     }
 
     struct Edit {

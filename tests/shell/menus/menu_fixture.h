@@ -28,6 +28,9 @@
 #include "world/play_state.h"
 #include "world/player/game_state.h"
 
+// Puts every menu's items, cursor and saved-game slots back as the program starts.
+void RestoreMenus();
+
 class MenuTest : public testing::Test {
 protected:
     // Virtual time after which a menu is taken to be stuck.
@@ -48,6 +51,7 @@ protected:
         DigiMode = SDSMODE_OFF;
         ingame = startgame = loadedgame = false;
         StartGame = pickquick = false;
+        RestoreMenus();
         virtual_clock::Set(0);
         previousListener = virtual_clock::SetDelayListener(WatchTime);
         listenerChain = previousListener;

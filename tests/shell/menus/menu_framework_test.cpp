@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "base/tic_clock.h"
-#include "engine/data/data_files.h"
 #include "engine/input/input.h"
 #include "menu_fixture.h"
 #include "support/data_set.h"
@@ -26,13 +25,11 @@ int Remember(int argument) {
 class MenuLoop : public testing::Test {
 protected:
     void SetUp() override {
-        WriteDataSet(SmallDataSet());
-        CheckForEpisodes();
         scripted_events::Reset();
         virtual_clock::Set(0);
         OpenTestScreen(320, 200, 8);
         IN_Startup();
-        CA_Startup();
+        OpenDataSet(SmallDataSet());
         SetupControlPanel();
         info = {40, 40, 4, 0, 24};
         items = {
@@ -44,7 +41,7 @@ protected:
     }
     void TearDown() override {
         CleanupControlPanel();
-        CA_Shutdown();
+        CloseDataSet();
         IN_Shutdown();
     }
 

@@ -14,6 +14,7 @@
 #include "shell/screens/level_ratios.h"
 #include "support/data_set.h"
 #include "support/scripted_events.h"
+#include "support/silent_sound.h"
 #include "support/test_screen.h"
 #include "support/virtual_clock.h"
 #include "world/player/game_state.h"
@@ -33,6 +34,7 @@ protected:
         OpenTestScreen(320, 200, 8);
         IN_Startup();
         CA_Startup();
+        SilenceSound(); // the counts play no sounds
         LoadLatchMem();
         viewsize = 15;
         NewGame(2, 0);

@@ -16,6 +16,7 @@
 #include "shell/screens/level_ratios.h"
 #include "support/data_set.h"
 #include "support/scripted_events.h"
+#include "support/silent_sound.h"
 #include "support/test_screen.h"
 #include "support/virtual_clock.h"
 #include "world/player/game_state.h"
@@ -64,6 +65,7 @@ protected:
         OpenTestScreen(320, 200, 8);
         IN_Startup();
         CA_Startup();
+        SilenceSound();
         LoadLatchMem();
         NewGame(2, 0);
         LevelRatios = {};

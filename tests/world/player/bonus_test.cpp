@@ -4,6 +4,7 @@
 
 #include "engine/video/viewport.h"
 #include "support/floor.h"
+#include "support/silent_sound.h"
 #include "world/hud/palette_flashes.h"
 #include "world/level/statics.h"
 #include "world/play_state.h"
@@ -16,6 +17,7 @@ protected:
     void SetUp() override {
         viewsize = 21; // the status bar is hidden: nothing is drawn
         ingame = true;
+        SilenceSound(); // the pick-up sounds play nothing
         NewGame(1, 0);
         playstate = PS_PLAYING;
         ClearPaletteShifts();

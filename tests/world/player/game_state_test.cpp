@@ -10,6 +10,7 @@
 #include "engine/video/viewport.h"
 #include "support/data_set.h"
 #include "support/play_screen_set.h"
+#include "support/silent_sound.h"
 #include "support/test_screen.h"
 #include "world/actors/actor.h"
 #include "world/hud/palette_flashes.h"
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         viewsize = 21;
         ingame = true;
+        SilenceSound(); // the extra life's sound plays nothing
         NewGame(1, 0);
         startgame = false;
         playstate = PS_PLAYING;
