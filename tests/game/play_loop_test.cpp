@@ -43,7 +43,10 @@ protected:
         startgame = false;
         screenfaded = false; // a menu may have faded out; a fade-in would hold the first frame
     }
-    void TearDown() override { CloseDataSet(); }
+    void TearDown() override {
+        godmode = 0; // the god-mode chord would outlast the test
+        CloseDataSet();
+    }
 
     static void UseAt(uint32_t ms) { scripted_events::Tap(SDLK_SPACE, ms, ms + 50); }
     TemporaryFolder folder;

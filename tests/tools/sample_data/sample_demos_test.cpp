@@ -83,6 +83,7 @@ protected:
         BuildTables();
         SetupWalls();
         NewViewSize(19); // the size a new configuration starts with
+        godmode = 0;     // a chord leaves it on for the rest of the run, demos too
         passOn = virtual_clock::SetDelayListener(LookEachFrame);
     }
     void TearDown() override {
