@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "base/settings.h"
 #include "engine/data/audio.h"
@@ -186,6 +187,15 @@ TEST_F(Digitized, IllegalPositionsEndTheProgram) {
         EXPECT_EXIT((ShowQuitMessage(), SD_SetPosition(2, p[0], p[1])), testing::ExitedWithCode(1),
                     "SD_SetPosition: Illegal position")
             << p[0] << ", " << p[1];
+}
+
+TEST_F(Digitized, EitherSideAloneMayBeFullyAttenuated) {
+    for (const auto& p : {
+             std::pair{0,  15},
+             std::pair{15, 0 },
+             std::pair{15, 14}
+    })
+        SD_SetPosition(2, p.first, p.second); // returns: only both sides at 15 are refused
 }
 
 TEST_F(Digitized, ASoundThatGetsNoChannelIsNotReportedAsPlaying) {
