@@ -263,3 +263,20 @@ TEST_F(DigitizedLong, ALengthPastSixteenBitsTakesItsHighPartFromThePages) {
     const double expected = 44100.0 * BYTES / 7042;
     EXPECT_NEAR((SD_WaveImage(0).size() - 44) / 2.0, expected, 1.0);
 }
+
+// Pages that hold exactly the recording: the low 16 bits of their size equal the length's.
+class DigitizedLongExact : public DigitizedLong {
+protected:
+    DigitizedLongExact() {
+        auto& pages = set.pages.pages;
+        const auto first = pages.begin() + set.pages.soundstart;
+        first[31]->resize(4096 - 16);
+        pages.erase(first + 32); // the 10-byte page
+    }
+};
+
+TEST_F(DigitizedLongExact, ALengthThatFillsItsPagesKeepsTheirHighPart) {
+    SD_PrepareSound(0);
+    const double expected = 44100.0 * BYTES / 7042;
+    EXPECT_NEAR((SD_WaveImage(0).size() - 44) / 2.0, expected, 1.0);
+}
