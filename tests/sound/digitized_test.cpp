@@ -158,6 +158,11 @@ TEST_F(Digitized, EachModePairPlaysMappedSoundsItsOwnWay) {
     EXPECT_EQ(SD_PlaySound(FX_A), 0);
     SD_StopSound();
 
+    // The speaker's effects leave the recordings to the card.
+    Modes(SDMODE_PCSPEAKER, SMMODE_OFF, SDSMODE_SOUNDBLASTER);
+    EXPECT_GT(SD_PlaySound(DIGI_SHORT), 0);
+    SD_StopSound();
+
     Modes(SDMODE_PCSPEAKER, SMMODE_OFF, SDSMODE_PCSPEAKER);
     EXPECT_EQ(SD_PlaySound(DIGI_CHANNEL0), 0);
     EXPECT_EQ(Mix_Playing(-1), 0);
