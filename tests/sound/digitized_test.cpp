@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "base/settings.h"
 #include "engine/data/audio.h"
@@ -157,6 +158,11 @@ TEST_F(Digitized, EachModePairPlaysMappedSoundsItsOwnWay) {
     EXPECT_EQ(SD_PlaySound(FX_A), 0);
     SD_StopSound();
 
+    // The speaker's effects leave the recordings to the card.
+    Modes(SDMODE_PCSPEAKER, SMMODE_OFF, SDSMODE_SOUNDBLASTER);
+    EXPECT_GT(SD_PlaySound(DIGI_SHORT), 0);
+    SD_StopSound();
+
     Modes(SDMODE_PCSPEAKER, SMMODE_OFF, SDSMODE_PCSPEAKER);
     EXPECT_EQ(SD_PlaySound(DIGI_CHANNEL0), 0);
     EXPECT_EQ(Mix_Playing(-1), 0);
@@ -186,6 +192,15 @@ TEST_F(Digitized, IllegalPositionsEndTheProgram) {
         EXPECT_EXIT((ShowQuitMessage(), SD_SetPosition(2, p[0], p[1])), testing::ExitedWithCode(1),
                     "SD_SetPosition: Illegal position")
             << p[0] << ", " << p[1];
+}
+
+TEST_F(Digitized, EitherSideAloneMayBeFullyAttenuated) {
+    for (const auto& p : {
+             std::pair{0,  15},
+             std::pair{15, 0 },
+             std::pair{15, 14}
+    })
+        SD_SetPosition(2, p.first, p.second); // returns: only both sides at 15 are refused
 }
 
 TEST_F(Digitized, ASoundThatGetsNoChannelIsNotReportedAsPlaying) {
@@ -249,6 +264,23 @@ protected:
 };
 
 TEST_F(DigitizedLong, ALengthPastSixteenBitsTakesItsHighPartFromThePages) {
+    SD_PrepareSound(0);
+    const double expected = 44100.0 * BYTES / 7042;
+    EXPECT_NEAR((SD_WaveImage(0).size() - 44) / 2.0, expected, 1.0);
+}
+
+// Pages that hold exactly the recording: the low 16 bits of their size equal the length's.
+class DigitizedLongExact : public DigitizedLong {
+protected:
+    DigitizedLongExact() {
+        auto& pages = set.pages.pages;
+        const auto first = pages.begin() + set.pages.soundstart;
+        first[31]->resize(4096 - 16);
+        pages.erase(first + 32); // the 10-byte page
+    }
+};
+
+TEST_F(DigitizedLongExact, ALengthThatFillsItsPagesKeepsTheirHighPart) {
     SD_PrepareSound(0);
     const double expected = 44100.0 * BYTES / 7042;
     EXPECT_NEAR((SD_WaveImage(0).size() - 44) / 2.0, expected, 1.0);

@@ -226,3 +226,14 @@ TEST(SoundService, WithoutAnAudioDeviceTheGameRunsSilently) {
     SD_StopSound();
     SD_SetSoundMode(SDMODE_OFF);
 }
+
+TEST_F(Effects, AnInstrumentWithSustainAndReleaseOnEitherOperatorPlays) {
+    for (const size_t silent : {size_t{12}, size_t{13}}) { // the modulator's byte, the carrier's
+        auto chunk = Effect(10, std::vector<uint8_t>(20, TONE_A));
+        chunk[silent] = 0;
+        audiosegs[ADLIBFXCHUNK + FX_B] = chunk;
+        SD_PlaySound(FX_B);
+        EXPECT_EQ(SD_SoundPlaying(), FX_B) << "byte " << silent << " at 0";
+        SD_StopSound();
+    }
+}

@@ -187,3 +187,65 @@ TEST_F(Music, SongLengthsAreCutToTheWholeCommandsTheirChunkHolds) {
     EXPECT_FALSE(SD_MusicPlaying());
     Render(5 * 63);
 }
+
+namespace {
+
+// On any voice: its instrument, a note keyed on at tick 0, then a harmless command (command 11)
+// that waits 30 ticks before the key-off.
+std::vector<MusicCommand> NoteOnVoice(int v) {
+    constexpr int modulatorSlot[] = {0x00, 0x01, 0x02, 0x08, 0x09, 0x0A, 0x10, 0x11, 0x12};
+    const int m = modulatorSlot[v];
+    auto command = [](int reg, int value, int wait) {
+        return MusicCommand{static_cast<uint8_t>(reg), static_cast<uint8_t>(value),
+                            static_cast<uint16_t>(wait)};
+    };
+    return {
+        command(0x20 + m, 0x21, 0),     command(0x40 + m, 0x3F, 0),
+        command(0x60 + m, 0x00, 0),     command(0x80 + m, 0x0F, 0),
+        command(0x23 + m, 0x21, 0),     command(0x43 + m, 0x00, 0),
+        command(0x63 + m, 0xF0, 0),     command(0x83 + m, 0x0F, 0),
+        command(0xC0 + v, 0x00, 0),     command(0xA0 + v, FNUMBER & 0xFF, 0),
+        command(0xB0 + v, KEY_ON, 0),   command(0xA0 + v, FNUMBER & 0xFF, 30),
+        command(0xB0 + v, KEY_OFF, 10),
+    };
+}
+
+} // namespace
+
+TEST_F(Music, ContinuingHoldsBackTheKeyOnOfTheMusicVoicesOnly) {
+    // Continuing from command 11 replays the key-on: struck on voice 0 (the effects' voice), held
+    // back on the music's voices 1 to 8.
+    struct Case {
+        int voice;
+        bool sounds;
+    };
+    for (const Case c : {
+             Case{1, false},
+             Case{8, false},
+             Case{0, true },
+    }) {
+        audiosegs[CHUNK] = MusicChunkBytes(NoteOnVoice(c.voice));
+        SD_ContinueMusic(CHUNK, 2 * 11);
+        const auto s = Render(20 * 63);
+        const long onset = Onset(s, 0);
+        if (c.sounds)
+            EXPECT_TRUE(onset >= 0 && onset <= 3) << "voice " << c.voice << ": " << onset;
+        else
+            EXPECT_EQ(onset, -1) << "voice " << c.voice;
+        SD_MusicOff();
+        AudioLock lock;
+        OplOut(0xB0, 0); // the effects' voice is the music's to silence here
+    }
+}
+
+TEST_F(Music, StoppingKeysOffEveryMusicVoice) {
+    for (int voice : {1, 8}) {
+        audiosegs[CHUNK] = MusicChunkBytes(NoteOnVoice(voice));
+        SD_StartMusic(CHUNK);
+        auto s = Render(5 * 63);
+        EXPECT_GE(Onset(s, 0), 0) << "voice " << voice;
+        SD_MusicOff();
+        s = Render(5 * 63);
+        EXPECT_LT(chip_listening::Peak(s, 63, 4 * 63), 2000) << "voice " << voice;
+    }
+}

@@ -21,6 +21,8 @@ TEST(Projection, ViewSizesGiveTheirRectangleAndPlace) {
         {640,  400, 2, 20, {640, 320, 319, 64, 0, 0, 0}    },
         {640,  400, 2, 21, {640, 400, 319, 64, 0, 0, 0}    },
         {320,  200, 1, 4,  {64, 32, 31, 6, 128, 64, 20608} },
+ // An odd width: the view's left edge rounds down.
+        {321,  200, 1, 4,  {64, 32, 31, 6, 128, 64, 20672} },
  // An odd height at the full size: one row short, still at the top left.
         {1366, 767, 3, 21, {1360, 766, 679, 136, 0, 0, 0}  },
     };
@@ -58,6 +60,9 @@ TEST(Projection, ProjectionOfAViewWidth) {
     EXPECT_EQ(angles[159], 0);
     EXPECT_EQ(angles[160], 0);
     EXPECT_EQ(angles[319], -360);
+    // Column 12 looks 339.0 fine angles out, just past a whole one: the face distance is
+    // the focal length plus MINDIST exactly.
+    EXPECT_EQ(angles[12], 339);
     for (int i = 0; i < 160; ++i)
         EXPECT_EQ(angles[i], -angles[319 - i]);
 }

@@ -187,3 +187,21 @@ TEST(Sprites, FarToTheSideOfAWideViewTheColumnDoesNotWrap) {
     const auto p = Project(v, 40 << 16, 30 << 16, 0);
     EXPECT_EQ(p.projx, 1279 + 30 * 1750 / 40);
 }
+
+TEST(Sprites, ProjectionBeginsExactlyAtTheNearestDistance) {
+    // Facing east from the origin: depth is x less the pull-back, lateral is y.
+    const SpriteView v{0, 0, 0, 0x10000, 159, 185, 185 * 1024};
+    struct Case {
+        fixed x;
+        int projx, projheight;
+    };
+    for (const auto& c : {
+             Case{0x4000 + 0x57FF, 0,   0   }, // nearer than MINDIST: not projected
+             Case{0x4000 + 0x5800, 192, 2152}, // 159 + 0x1000 * 185 / 0x5800; 189440 / 0x58
+    }) {
+        const auto p = Project(v, c.x, 0x1000, 0x4000);
+        EXPECT_EQ(p.depth, c.x - 0x4000);
+        EXPECT_EQ(p.projx, c.projx) << std::hex << c.x;
+        EXPECT_EQ(p.projheight, c.projheight) << std::hex << c.x;
+    }
+}

@@ -136,3 +136,25 @@ TEST_F(MapFilesDeathTest, EndTheProgramWhenAFileIsMissing) {
     EXPECT_EXIT((ShowQuitMessage(), StartDataFiles()), testing::ExitedWithCode(1),
                 "Can't open " + gamemapsName + "!");
 }
+
+TEST_F(MapFileCache, OnlyANegativeOffsetMarksAMapAbsent) {
+    WriteDataSet(SmallDataSet());
+    auto head = ReadFile(mapheadName);
+    // Map 2 said to lie at offset 0, map 3 at -1.
+    ByteWriter offsets;
+    offsets.I32(0);
+    offsets.I32(-1);
+    std::copy_n(offsets.Bytes().begin(), 8, head.begin() + 2 + 4 * 2);
+    OverwriteFile(mapheadName, head);
+    StartDataFiles();
+    ASSERT_TRUE(mapheaderseg[2]);
+    EXPECT_FALSE(mapheaderseg[3]);
+    // Its header is the map file's first 38 bytes.
+    auto maps = ReadFile(gamemapsName);
+    ByteReader at(maps);
+    MapHeader expected;
+    at(expected.planeoffset);
+    at(expected.planesize);
+    EXPECT_EQ(mapheaderseg[2]->planeoffset, expected.planeoffset);
+    EXPECT_EQ(mapheaderseg[2]->planesize, expected.planesize);
+}

@@ -1,5 +1,7 @@
 #include "engine/input/dissolve.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
@@ -207,4 +209,55 @@ TEST(DissolveDeathTest, AssertsItsFramesAndRectangle) {
                  "FizzleFade: Every frame must draw at least one pixel!");
     EXPECT_DEATH(FizzleFade(screenBuffer, 1, 0, 320, 200, 20, false),
                  "FizzleFade: Destination rectangle out of bounds!");
+}
+
+namespace {
+
+// The pixels of the first 64 x 32 rectangle that the first frame of a dissolve put on the screen.
+std::vector<bool> firstFrame;
+
+void NoteFirstFrame(uint32_t) {
+    if (!firstFrame.empty())
+        return;
+    firstFrame.assign(64 * 32, false);
+    for (int y = 0; y < 32; y++)
+        for (int x = 0; x < 64; x++)
+            firstFrame[y * 64 + x] = ShowsSource(x, y);
+}
+
+} // namespace
+
+// The register's width follows the screen: the pixels of the first frame are the first ones of
+// the sequence, worked out here step by step from the y bits and the mask of each size.
+TEST_F(Dissolve, TheFirstFrameTakesThePixelsOfTheScreenSizesSequence) {
+    struct Case {
+        uint32_t width, height;
+        int ybits;
+        uint32_t mask;
+    };
+    const Case cases[] = {
+        {320,  200, 8,  0x12000}, // 9 + 8 bits
+        {640,  400, 9,  0x40023}, // 10 + 9
+        {1024, 768, 10, 0x90000}, // a width of exactly 2^10 takes 10 bits, not 11
+    };
+    for (const Case& c : cases) {
+        OpenTestScreen(c.width, c.height, 8);
+        VH_Startup();
+        VL_SetPalette(gamepal, false);
+        ComposeSource();
+        std::vector<bool> expected(64 * 32, false);
+        uint32_t v = 0;
+        for (int drawn = 0; drawn < 256;) {
+            const uint32_t x = v >> c.ybits, y = v & ((1u << c.ybits) - 1);
+            v = (v >> 1) ^ ((v & 1) ? 0 : c.mask);
+            if (x < 64 && y < 32) {
+                expected[y * 64 + x] = true;
+                drawn++;
+            }
+        }
+        firstFrame.clear();
+        ListeningToDelays listening(NoteFirstFrame);
+        FizzleFade(screenBuffer, 0, 0, 64, 32, 8, false); // 256 pixels a frame
+        EXPECT_EQ(firstFrame, expected) << c.width << " x " << c.height;
+    }
 }

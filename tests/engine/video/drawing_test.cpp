@@ -137,6 +137,21 @@ TEST(Drawing, LatchCopyIsTheSameAtScaleOneOnEveryDepth) {
     }
 }
 
+TEST(Drawing, LinesAtScaleOneReachBothEnds) {
+    OpenTestScreen(320, 200, 8);
+    VWB_Hlin(10, 14, 50, 21);
+    VWB_Vlin(60, 64, 100, 22);
+    VWB_Plot(319, 199, 23);
+    EXPECT_EQ(CountBufferPixels(21), 5);
+    EXPECT_EQ(BufferAt(10, 50), 21);
+    EXPECT_EQ(BufferAt(14, 50), 21);
+    EXPECT_EQ(CountBufferPixels(22), 5);
+    EXPECT_EQ(BufferAt(100, 60), 22);
+    EXPECT_EQ(BufferAt(100, 64), 22);
+    EXPECT_EQ(CountBufferPixels(23), 1);
+    EXPECT_EQ(BufferAt(319, 199), 23);
+}
+
 TEST(Drawing, MungePicRefusesAWidthThatIsNotAMultipleOfFour) {
     uint8_t picture[6] = {};
     EXPECT_EXIT((ShowQuitMessage(), VL_MungePic(picture, 6, 1)), testing::ExitedWithCode(1),

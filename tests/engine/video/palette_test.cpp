@@ -72,6 +72,9 @@ TEST_F(Palettes, FadeInOverARangeLeavesTheRestUntilTheEnd) {
     EXPECT_EQ(seenAtDelays[2][32].r, 0);
     EXPECT_EQ(seenAtDelays[3][32].r, 63);
     EXPECT_EQ(seenAtDelays[4][32].r, 127);
+    // Entry 47, the range's last, is 64, 0, 0: it fades with the rest.
+    EXPECT_EQ(seenAtDelays[3][47].r, 16);
+    EXPECT_EQ(seenAtDelays[4][47].r, 32);
     EXPECT_TRUE(Same(curpal, gamepal));
 }
 
