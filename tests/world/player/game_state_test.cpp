@@ -8,6 +8,9 @@
 #include "base/bytes.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/video/viewport.h"
+#include "sound/sound.h"
+#include "sound/sound_fixture.h"
+#include "sound/sound_names.h"
 #include "support/data_set.h"
 #include "support/play_screen_set.h"
 #include "support/test_screen.h"
@@ -171,6 +174,13 @@ TEST_F(GameState, AWeaponNoBetterThanTheBestOnlyAddsAmmunition) {
     GiveWeapon(WPN_AUTOGUN);
     EXPECT_EQ(gamestate.topweapon, WPN_RAPIDGUN);
     EXPECT_EQ(gamestate.ammocount, 20);
+
+    // The best weapon again leaves the knife in hand.
+    gamestate.curweapon = gamestate.pickedweapon = WPN_KNIFE;
+    GiveWeapon(WPN_RAPIDGUN);
+    EXPECT_EQ(gamestate.curweapon, WPN_KNIFE);
+    EXPECT_EQ(gamestate.pickedweapon, WPN_KNIFE);
+    EXPECT_EQ(gamestate.ammocount, 26);
 }
 
 // With the status bar on the screen: at 640 x 400 its cells are 16 pixels wide and its lines 2
@@ -222,6 +232,30 @@ TEST_F(GameStateOnTheBar, TheSecondEditionShowsTheBigHitFaceForMoreThanThirtyPoi
         EXPECT_EQ(gamestate.healthpct, hit.health) << hit.points;
         EXPECT_EQ(Face(), hit.face) << hit.points;
         EXPECT_EQ(facecount, hit.face == BIGHITFACE ? 0 : 50) << hit.points;
+    }
+}
+
+// With the sound service on the small data set, whose effects share one low priority: the sound
+// reported is the last one played.
+class GameStateSounds : public sound_test::SoundTest {
+protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
+        viewsize = 21;
+        ingame = true;
+        NewGame(1, 0);
+        startgame = false;
+    }
+};
+
+TEST_F(GameStateSounds, AnExtraLifeSoundsAlsoWhenNoLifeIsAdded) {
+    for (int lives : {3, 9}) {
+        SD_StopSound();
+        gamestate.livesleft = static_cast<int16_t>(lives);
+        GiveExtraMan();
+        EXPECT_EQ(SD_SoundPlaying(), SND_EXTRALIFE) << lives;
+        EXPECT_EQ(gamestate.livesleft, lives == 9 ? 9 : lives + 1);
     }
 }
 
