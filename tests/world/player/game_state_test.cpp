@@ -6,6 +6,7 @@
 
 #include "base/build_settings.h"
 #include "base/bytes.h"
+#include "engine/data/audio.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/video/viewport.h"
 #include "sound/sound.h"
@@ -235,10 +236,25 @@ TEST_F(GameStateOnTheBar, TheSecondEditionShowsTheBigHitFaceForMoreThanThirtyPoi
     }
 }
 
-// With the sound service on the small data set, whose effects share one low priority: the sound
-// reported is the last one played.
+TEST_F(GameStateOnTheBar, AmmunitionForAnEmptyGunShowsTheGunBackInHand) {
+    auto weapon = [] { return BufferAt(16 * 32 + 4, 320 + 2 * 8); };
+    gamestate.ammocount = 0;
+    gamestate.curweapon = WPN_KNIFE;
+    gamestate.pickedweapon = WPN_AUTOGUN;
+    DrawWeapon();
+    ASSERT_EQ(weapon(), PIC_FIRSTWEAPON + WPN_KNIFE);
+    GiveAmmo(4);
+    EXPECT_EQ(weapon(), PIC_FIRSTWEAPON + WPN_AUTOGUN);
+}
+
+// With the sound service on a data set whose effects all share one priority, so that each sound
+// replaces the one before and the sound reported is the last one played.
 class GameStateSounds : public sound_test::SoundTest {
 protected:
+    GameStateSounds() {
+        for (int sound = 0; sound < SOUNDCOUNT; ++sound)
+            set.audio[ADLIBFXCHUNK + sound] = sound_test::Effect(1, {sound_test::TONE_B});
+    }
     void SetUp() override {
         SoundTest::SetUp();
         Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
@@ -246,6 +262,11 @@ protected:
         ingame = true;
         NewGame(1, 0);
         startgame = false;
+    }
+    // Later tests of the same process play their sounds into silence again.
+    void TearDown() override {
+        SD_SetSoundMode(SDMODE_OFF);
+        SoundTest::TearDown();
     }
 };
 
