@@ -106,6 +106,31 @@ TEST_F(DeathSequence, TurnsToAKillerStraightBehindClockwiseAndTakesALife) {
     EXPECT_EQ(gamestate.topweapon, WPN_SIDEARM);
 }
 
+// Half a second into the turn, 35 tics have passed: 70 degrees turned, give or take the frame in
+// flight. A killer straight behind turns the view clockwise.
+TEST_F(DeathSequence, TheViewTurnsTwoDegreesATicTheShorterWay) {
+    const struct {
+        int start, turned; // degrees, anticlockwise positive
+    } turns[] = {
+        {180, -70},
+        {90,  -70},
+        {270, 70 },
+    };
+    killerobj = player->nextobj; // due east: the target is 0
+    for (auto t : turns) {
+        player->angledeg = static_cast<int16_t>(t.start);
+        tics = 1;
+        lasttimecount = static_cast<int32_t>(GetTimeCount()); // as play leaves it
+        int seen = -1;
+        scripted_events::At(virtual_clock::Now() + 500, [&seen] { seen = player->angledeg; });
+        Died();
+        EXPECT_EQ(player->angledeg, 0) << t.start;
+        int turned = seen - t.start;
+        turned += turned < -180 ? 360 : turned > 180 ? -360 : 0;
+        EXPECT_NEAR(turned, t.turned, 6) << t.start;
+    }
+}
+
 TEST_F(DeathSequence, WithoutLivesTheGameIsOverAndNothingIsReset) {
     killerobj = nullptr;
     gamestate.livesleft = 0;
