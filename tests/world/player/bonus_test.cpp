@@ -69,7 +69,7 @@ TEST_F(Bonus, FullAmmunitionRefusesClipsButNotWeaponsOrLives) {
     EXPECT_EQ(gamestate.ammocount, 99);
 
     gamestate.livesleft = 9;
-    gamestate.healthpct = 20;
+    gamestate.healthpct = 1;
     EXPECT_TRUE(Offer(ITEM_LIFEUP));
     EXPECT_EQ(gamestate.livesleft, 9);
     EXPECT_EQ(gamestate.healthpct, 100);
