@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/audio.h"
+#include "sound/sound.h"
+#include "sound/sound_fixture.h"
 #include "support/floor.h"
 #include "world/actors/actor.h"
 #include "world/level/doors.h"
@@ -292,6 +295,34 @@ TEST_F(PlayerMovement, TheExitTileBeginsTheEndWalk) {
     for (int i = 0; i < 100; ++i)
         VictorySpin();
     EXPECT_EQ(player->posy, (1 << 16) - 0x53000);
+}
+
+// With the sound service on a data set whose effects all share one priority, so that each sound
+// replaces the one before and the sound reported is the last one played.
+class MovementSounds : public sound_test::SoundTest {
+protected:
+    MovementSounds() {
+        for (int sound = 0; sound < SOUNDCOUNT; ++sound)
+            set.audio[ADLIBFXCHUNK + sound] = sound_test::Effect(1, {sound_test::TONE_B});
+    }
+    void SetUp() override {
+        SoundTest::SetUp();
+        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
+        demoplayback = false;
+    }
+    // Later tests of the same process play their sounds into silence again.
+    void TearDown() override {
+        SD_SetSoundMode(SDMODE_OFF);
+        SoundTest::TearDown();
+    }
+};
+
+TEST_F(MovementSounds, ABumpIntoAWallDoesNotCutAnotherSoundShort) {
+    LoadFloor({"###", "#>#", "###"});
+    constexpr soundnames other = 20;
+    SD_PlaySound(other);
+    Thrust(0, 0x8000); // into the wall to the east
+    EXPECT_EQ(SD_SoundPlaying(), other);
 }
 
 } // namespace
