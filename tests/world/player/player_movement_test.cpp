@@ -196,6 +196,38 @@ TEST_F(PlayerMovement, ALivingActorKeepsTheCentresMoreThanATileApartOnOneAxis) {
     }
 }
 
+// Side steps ask for 5250 a tic, twice that running; the turning input moves 150 a unit forward
+// and sideways and 100 backward.
+TEST_F(PlayerMovement, EachControlAsksForItsSpeed) {
+    const struct {
+        int button; // -1: none
+        bool run;
+        int ticCount, x, y;
+        int32_t speed;
+    } cases[] = {
+        {CB_SIDELEFT,  false, 2, 0,   0,   10500},
+        {CB_SIDELEFT,  true,  2, 0,   0,   21000},
+        {CB_SIDERIGHT, true,  3, 0,   0,   31500},
+        {CB_STRAFE,    false, 1, 40,  0,   6000 },
+        {CB_STRAFE,    false, 1, -40, 0,   6000 },
+        {-1,           false, 1, 0,   -40, 6000 },
+        {-1,           false, 1, 0,   40,  4000 },
+        {-1,           true,  1, 0,   40,  4000 }, // running is in the input already
+    };
+    for (auto c : cases) {
+        LoadRoom();
+        buttonstate.fill(0);
+        if (c.button >= 0)
+            buttonstate[c.button] = 1;
+        buttonstate[CB_RUN] = c.run;
+        tics = static_cast<uint32_t>(c.ticCount);
+        controlx = c.x;
+        controly = c.y;
+        ControlMovement(player);
+        EXPECT_EQ(thrustspeed, c.speed) << c.button << " " << c.x << "," << c.y;
+    }
+}
+
 TEST_F(PlayerMovement, SideStepsAndBackingUpTurnTheAngleThroughNorth) {
     // Each control moves the player due east (angle 0) or one degree south of it (359).
     const struct {
