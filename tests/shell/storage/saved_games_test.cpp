@@ -61,6 +61,7 @@ protected:
                 "##########"
         },
             {.extra = {{'g', AreaCode(1), GUARD_STAND}, {'L', AreaCode(1), LAMP}}});
+        EditFloor();
         set.maps[0] = MapSource{"Saved", {}};
         for (int p = 0; p < PLANECOUNT; ++p)
             set.maps[0]->planes.emplace_back(mapsegs[p].begin(), mapsegs[p].end());
@@ -152,6 +153,9 @@ protected:
         SetupGameLevel();
         lastgamemusicoffset = 0;
     }
+
+    // A change to the drawn floor before it is written to the map files.
+    virtual void EditFloor() {}
 
     TemporaryFolder folder;
 };
@@ -320,6 +324,45 @@ TEST_F(SavedGames, AMovedPushWallLeavesItsMarkerCellAnArea) {
     ASSERT_TRUE(Load(file));
     EXPECT_EQ(MapWord(1, 3, 5), 98);
 }
+
+// The floor codes around the push wall's marker at (3, 5): east, north, south and west; 0 keeps
+// the wall or floor that was drawn there.
+struct MarkerNeighbours {
+    uint16_t east, north, south, west;
+    uint16_t taken;
+};
+
+class SavedGamesRepair : public SavedGames, public testing::WithParamInterface<MarkerNeighbours> {
+protected:
+    void EditFloor() override {
+        const uint16_t wall = MapWord(0, 0, 0);
+        const MarkerNeighbours& n = GetParam();
+        SetMapWord(0, 4, 5, n.east ? n.east : wall);
+        SetMapWord(0, 3, 4, n.north ? n.north : wall);
+        SetMapWord(0, 3, 6, n.south ? n.south : wall);
+        SetMapWord(0, 2, 5, n.west ? n.west : wall);
+    }
+};
+
+// West wins over south, south over north, north over east.
+TEST_P(SavedGamesRepair, TheMarkerCellTakesTheAreaOfItsLastNeighbourInTurn) {
+    PlayABit();
+    for (int i = 0; i < 400; ++i)
+        MovePWalls();
+    ASSERT_EQ(tilemap[3][5], 0);
+    std::vector<uint8_t> file = Saved();
+    Restart();
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(MapWord(0, 3, 5), GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachNeighbourOrder, SavedGamesRepair,
+    testing::Values(MarkerNeighbours{AreaCode(1), AreaCode(2), AreaCode(3), AreaCode(4),
+                                     AreaCode(4)},
+                    MarkerNeighbours{AreaCode(1), AreaCode(2), AreaCode(3), 0, AreaCode(3)},
+                    MarkerNeighbours{AreaCode(1), AreaCode(2), 0, 0, AreaCode(2)},
+                    MarkerNeighbours{AreaCode(1), 0, 0, 0, AreaCode(1)}));
 
 TEST_F(SavedGames, ABadChecksumLoadsWithAMessageAndThePenalties) {
     PlayABit();
