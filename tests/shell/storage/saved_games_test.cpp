@@ -208,6 +208,14 @@ TEST_F(SavedGames, AGameIsStoredWithEachFieldAtItsOffset) {
     LevelRatios.back().floorsecs = 555;
     areaconnect[2][5] = 7;
     areabyplayer[4] = 1;
+    objstruct* shooting = ActorAt(6, 1);
+    shooting->pace = 0x3456;
+    shooting->aux1 = 0x0A11;
+    shooting->aux2 = 0x0B22;
+    shooting->outofsight = 1;
+    statobjlist[0].sprite = 0x0203;
+    statobjlist[0].flagset = 0x01000004;
+    statobjlist[0].itemkind = ITEM_SCRAPS;
     std::vector<uint8_t> file = Saved();
     auto at16 = [&](size_t at) { return Get16(file, at); };
     auto at32 = [&](size_t at) { return Get32(file, at); };
@@ -272,6 +280,10 @@ TEST_F(SavedGames, AGameIsStoredWithEachFieldAtItsOffset) {
     // last in the list.
     const size_t shooter = ACTORS + ACTOR_BYTES * (at16(ACTORCODES + 2 * (6 * 64 + 1)) & 0x7FFF);
     EXPECT_EQ(at32(shooter + 10), 17 * 10);
+    EXPECT_EQ(at32(shooter + 55), 0x3456); // pace
+    EXPECT_EQ(at16(shooter + 59), 0x0A11);
+    EXPECT_EQ(at16(shooter + 61), 0x0B22);
+    EXPECT_EQ(at16(shooter + 63), 1); // out of sight
     EXPECT_EQ(at32(ACTORS + ACTOR_BYTES * place + 10), 17 * 12);
     EXPECT_EQ(at16(ACTORS + ACTOR_BYTES * place + 53), 7);
     const size_t end = ACTORS + ACTOR_BYTES * (place + 1);
@@ -283,6 +295,9 @@ TEST_F(SavedGames, AGameIsStoredWithEachFieldAtItsOffset) {
     EXPECT_EQ(file[a + STATICS + 0], 5);
     EXPECT_EQ(file[a + STATICS + 1], 2);
     EXPECT_EQ(at32(a + STATICS + 4), 5 * 64 + 2);
+    EXPECT_EQ(at16(a + STATICS + 2), 0x0203);
+    EXPECT_EQ(at32(a + STATICS + 8), 0x01000004);
+    EXPECT_EQ(file[a + STATICS + 12], ITEM_SCRAPS);
 
     // The door, opening, and the push wall under way east from (3, 5).
     EXPECT_EQ(at16(a + DOORPOSITIONS), doorposition[0]);
@@ -366,6 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SavedGames, ABadChecksumLoadsWithAMessageAndThePenalties) {
     PlayABit();
+    gamestate.startscore = 1000;
     std::vector<uint8_t> file = Saved();
     file[TILES + 9 * 64 + 9] ^= 0x01;
     Restart();
