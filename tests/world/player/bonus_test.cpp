@@ -205,6 +205,7 @@ TEST_F(BonusSounds, TheLargeClipAndTheGoalItemOfTheSecondEdition) {
     EXPECT_EQ(gamestate.ammocount, 35);
 
     SD_StopSound();
+    LoadFloor({"###", "#>#", "###"}); // the goal item notes where the player stands
     statstruct goal{};
     goal.itemkind = ITEM_DRUNVALD;
     GetBonus(&goal);
