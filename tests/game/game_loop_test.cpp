@@ -8,6 +8,7 @@
 #include "base/build_settings.h"
 #include "base/tic_clock.h"
 #include "engine/video/video_tests.h"
+#include "shell/screens/score_table.h"
 #include "support/data_set.h"
 #include "support/floor.h"
 #include "support/play_screen_set.h"
@@ -96,6 +97,9 @@ protected:
 
 TEST_F(DeathSequence, TurnsToAKillerStraightBehindClockwiseAndTakesALife) {
     killerobj = player->nextobj; // east of a player facing west
+    gamestate.attackstep = 2;    // killed in the middle of a shot
+    gamestate.attacktics = 3;
+    gamestate.weaponpose = 2;
     Died();
     EXPECT_EQ(player->angledeg, 0);
     EXPECT_EQ(gamestate.livesleft, 2);
@@ -104,6 +108,34 @@ TEST_F(DeathSequence, TurnsToAKillerStraightBehindClockwiseAndTakesALife) {
     EXPECT_EQ(gamestate.ammocount, 8);
     EXPECT_EQ(gamestate.curweapon, WPN_SIDEARM);
     EXPECT_EQ(gamestate.topweapon, WPN_SIDEARM);
+    EXPECT_EQ(gamestate.attackstep, 0);
+    EXPECT_EQ(gamestate.attacktics, 0);
+    EXPECT_EQ(gamestate.weaponpose, 0);
+}
+
+// Half a second into the turn, 35 tics have passed: 70 degrees turned, give or take the frame in
+// flight. A killer straight behind turns the view clockwise.
+TEST_F(DeathSequence, TheViewTurnsTwoDegreesATicTheShorterWay) {
+    const struct {
+        int start, turned; // degrees, anticlockwise positive
+    } turns[] = {
+        {180, -70},
+        {90,  -70},
+        {270, 70 },
+    };
+    killerobj = player->nextobj; // due east: the target is 0
+    for (auto t : turns) {
+        player->angledeg = static_cast<int16_t>(t.start);
+        tics = 1;
+        lasttimecount = static_cast<int32_t>(GetTimeCount()); // as play leaves it
+        int seen = -1;
+        scripted_events::At(virtual_clock::Now() + 500, [&seen] { seen = player->angledeg; });
+        Died();
+        EXPECT_EQ(player->angledeg, 0) << t.start;
+        int turned = seen - t.start;
+        turned += turned < -180 ? 360 : turned > 180 ? -360 : 0;
+        EXPECT_NEAR(turned, t.turned, 6) << t.start;
+    }
 }
 
 TEST_F(DeathSequence, WithoutLivesTheGameIsOverAndNothingIsReset) {
@@ -161,6 +193,23 @@ TEST_F(GameLoopDeaths, TheFloorIsPlayedAgainUntilNoLifeIsLeft) {
         EXPECT_EQ(gamestate.livesleft, -1);
         EXPECT_EQ(playstate, PS_DIED);
     }
+}
+
+// The high scores count floors from 1.
+TEST_F(GameLoopDeaths, AGameOverEntersTheScoreWithTheFloorReached) {
+    NewGame(1, 0);
+    gamestate.floornum = 0;
+    gamestate.startscore = 20000;
+    gamestate.livesleft = 0;
+    lives.clear();
+    scripted_events::Tap(SDLK_ESCAPE, 600000, 600050); // leaves the name as it is
+    {
+        ListeningToDelays listening(EndTheLife);
+        GameLoop();
+    }
+    EXPECT_EQ(Scores[0].finalscore, 20200);
+    EXPECT_EQ(Scores[0].floorreached, 1);
+    Scores = DefaultScores();
 }
 
 } // namespace

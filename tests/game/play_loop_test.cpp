@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/build_settings.h"
+#include "base/random.h"
 #include "base/tic_clock.h"
 #include "engine/input/chords.h"
 #include "engine/input/input.h"
@@ -20,6 +21,7 @@
 #include "support/virtual_clock.h"
 #include "view/view_setup.h"
 #include "world/actors/actor.h"
+#include "world/hud/palette_flashes.h"
 #include "world/hud/status_bar.h"
 #include "world/play_state.h"
 #include "world/player/controls.h"
@@ -209,6 +211,61 @@ TEST_F(PlayLoopTest, TheSecondEditionShowsAnIdleFaceOnlyAfterMoreThan2100StillTi
         EXPECT_EQ(face == IDLEFACE1PIC || face == IDLEFACE2PIC, c.shown) << c.floorTics;
         if (c.shown) {
             EXPECT_EQ(facecount, 0);
+        }
+    }
+}
+
+// The value the table gave at `index`, drawn afresh from the table's beginning.
+int RandomAt(int index) {
+    US_InitRndT(false);
+    int value = US_RndT();
+    while (US_RndIndex() != index)
+        value = US_RndT();
+    return value;
+}
+
+TEST_F(PlayLoopTest, TheIdleFaceIsChosenByTheLowestBitOfItsDraw) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "a second-edition face";
+    NewViewSize(19);
+    // The face is drawn in the floor's last frame, by the last draw of the run.
+    for (int run = 0; run < 2; ++run) {
+        VL_BarScaledCoord(0, 320, 640, 80, 3);
+        gamestate.floortics = 0;
+        StandStill(2101);
+        int drawn = RandomAt(US_RndIndex());
+        EXPECT_EQ(BufferAt(16 * 17 + 4, 320 + 2 * 4), drawn & 1 ? 146 : 145) << drawn;
+    }
+}
+
+// A flash left over from before is cleared as play starts; one showing when the player dies is
+// left for the death sequence, and any other ending puts the game palette back.
+TEST_F(PlayLoopTest, TheFlashesStartClearAndOnlyADeathKeepsOneShowing) {
+    const struct {
+        int32_t before;
+        int damage;
+        int32_t ending;
+        bool shifted;
+    } cases[] = {
+        {100, 0,  PS_DIED,      false},
+        {0,   20, PS_DIED,      true },
+        {0,   20, PS_COMPLETED, false},
+    };
+    for (auto c : cases) {
+        damagecount = c.before;
+        palshifted = false;
+        gamestate.healthpct = 100;
+        const uint32_t at = static_cast<uint32_t>(MsWhenTic(GetTimeCount() + 5));
+        scripted_events::At(at, [c] {
+            if (c.damage)
+                TakeDamage(c.damage, nullptr);
+            playstate = c.ending;
+        });
+        PlayLoop();
+        ASSERT_EQ(playstate, c.ending);
+        EXPECT_EQ(palshifted, c.shifted) << c.before << " " << c.damage << " " << c.ending;
+        if (!c.damage) {
+            EXPECT_EQ(damagecount, 0) << c.before;
         }
     }
 }

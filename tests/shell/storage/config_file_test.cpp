@@ -145,6 +145,33 @@ TEST_F(ConfigFile, WithoutAFileTakesTheDefaultsForTheHardwareFound) {
     EXPECT_TRUE(mouseenabled);
 }
 
+TEST_F(ConfigFile, WithoutAFileTheSoundModesFollowTheBestHardwareFound) {
+    const struct {
+        bool adlib, blaster;
+        int sound, music, digi;
+    } machines[] = {
+        {true,  false, SDMODE_ADLIB,     SMMODE_ADLIB, SDSMODE_OFF},
+        {false, false, SDMODE_PCSPEAKER, SMMODE_OFF,   SDSMODE_OFF},
+    };
+    for (auto m : machines) {
+        AdLibPresent = m.adlib;
+        SoundBlasterPresent = m.blaster;
+        ReadConfig();
+        EXPECT_EQ(SoundMode, m.sound) << m.adlib;
+        EXPECT_EQ(MusicMode, m.music) << m.adlib;
+        EXPECT_EQ(DigiMode, m.digi) << m.adlib;
+    }
+}
+
+TEST_F(ConfigFile, AMouseButtonLeftUnboundStaysUnbound) {
+    SetDefaultBindings();
+    ASSERT_NE(buttonmouse[0], -1);
+    auto bytes = Stored();
+    Put32(bytes, BUTTONMOUSE_AT, -1);
+    ApplyConfig(bytes);
+    EXPECT_EQ(buttonmouse[0], -1);
+}
+
 TEST_F(ConfigFile, CorrectsWhatTheMachineCannotDo) {
     struct Case {
         int32_t sensitivity, size, wantSensitivity, wantSize;

@@ -61,6 +61,7 @@ protected:
                 "##########"
         },
             {.extra = {{'g', AreaCode(1), GUARD_STAND}, {'L', AreaCode(1), LAMP}}});
+        EditFloor();
         set.maps[0] = MapSource{"Saved", {}};
         for (int p = 0; p < PLANECOUNT; ++p)
             set.maps[0]->planes.emplace_back(mapsegs[p].begin(), mapsegs[p].end());
@@ -153,6 +154,9 @@ protected:
         lastgamemusicoffset = 0;
     }
 
+    // A change to the drawn floor before it is written to the map files.
+    virtual void EditFloor() {}
+
     TemporaryFolder folder;
 };
 
@@ -204,6 +208,14 @@ TEST_F(SavedGames, AGameIsStoredWithEachFieldAtItsOffset) {
     LevelRatios.back().floorsecs = 555;
     areaconnect[2][5] = 7;
     areabyplayer[4] = 1;
+    objstruct* shooting = ActorAt(6, 1);
+    shooting->pace = 0x3456;
+    shooting->aux1 = 0x0A11;
+    shooting->aux2 = 0x0B22;
+    shooting->outofsight = 1;
+    statobjlist[0].sprite = 0x0203;
+    statobjlist[0].flagset = 0x01000004;
+    statobjlist[0].itemkind = ITEM_SCRAPS;
     std::vector<uint8_t> file = Saved();
     auto at16 = [&](size_t at) { return Get16(file, at); };
     auto at32 = [&](size_t at) { return Get32(file, at); };
@@ -268,6 +280,10 @@ TEST_F(SavedGames, AGameIsStoredWithEachFieldAtItsOffset) {
     // last in the list.
     const size_t shooter = ACTORS + ACTOR_BYTES * (at16(ACTORCODES + 2 * (6 * 64 + 1)) & 0x7FFF);
     EXPECT_EQ(at32(shooter + 10), 17 * 10);
+    EXPECT_EQ(at32(shooter + 55), 0x3456); // pace
+    EXPECT_EQ(at16(shooter + 59), 0x0A11);
+    EXPECT_EQ(at16(shooter + 61), 0x0B22);
+    EXPECT_EQ(at16(shooter + 63), 1); // out of sight
     EXPECT_EQ(at32(ACTORS + ACTOR_BYTES * place + 10), 17 * 12);
     EXPECT_EQ(at16(ACTORS + ACTOR_BYTES * place + 53), 7);
     const size_t end = ACTORS + ACTOR_BYTES * (place + 1);
@@ -279,6 +295,9 @@ TEST_F(SavedGames, AGameIsStoredWithEachFieldAtItsOffset) {
     EXPECT_EQ(file[a + STATICS + 0], 5);
     EXPECT_EQ(file[a + STATICS + 1], 2);
     EXPECT_EQ(at32(a + STATICS + 4), 5 * 64 + 2);
+    EXPECT_EQ(at16(a + STATICS + 2), 0x0203);
+    EXPECT_EQ(at32(a + STATICS + 8), 0x01000004);
+    EXPECT_EQ(file[a + STATICS + 12], ITEM_SCRAPS);
 
     // The door, opening, and the push wall under way east from (3, 5).
     EXPECT_EQ(at16(a + DOORPOSITIONS), doorposition[0]);
@@ -321,8 +340,48 @@ TEST_F(SavedGames, AMovedPushWallLeavesItsMarkerCellAnArea) {
     EXPECT_EQ(MapWord(1, 3, 5), 98);
 }
 
+// The floor codes around the push wall's marker at (3, 5): east, north, south and west; 0 keeps
+// the wall or floor that was drawn there.
+struct MarkerNeighbours {
+    uint16_t east, north, south, west;
+    uint16_t taken;
+};
+
+class SavedGamesRepair : public SavedGames, public testing::WithParamInterface<MarkerNeighbours> {
+protected:
+    void EditFloor() override {
+        const uint16_t wall = MapWord(0, 0, 0);
+        const MarkerNeighbours& n = GetParam();
+        SetMapWord(0, 4, 5, n.east ? n.east : wall);
+        SetMapWord(0, 3, 4, n.north ? n.north : wall);
+        SetMapWord(0, 3, 6, n.south ? n.south : wall);
+        SetMapWord(0, 2, 5, n.west ? n.west : wall);
+    }
+};
+
+// West wins over south, south over north, north over east.
+TEST_P(SavedGamesRepair, TheMarkerCellTakesTheAreaOfItsLastNeighbourInTurn) {
+    PlayABit();
+    for (int i = 0; i < 400; ++i)
+        MovePWalls();
+    ASSERT_EQ(tilemap[3][5], 0);
+    std::vector<uint8_t> file = Saved();
+    Restart();
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(MapWord(0, 3, 5), GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachNeighbourOrder, SavedGamesRepair,
+    testing::Values(MarkerNeighbours{AreaCode(1), AreaCode(2), AreaCode(3), AreaCode(4),
+                                     AreaCode(4)},
+                    MarkerNeighbours{AreaCode(1), AreaCode(2), AreaCode(3), 0, AreaCode(3)},
+                    MarkerNeighbours{AreaCode(1), AreaCode(2), 0, 0, AreaCode(2)},
+                    MarkerNeighbours{AreaCode(1), 0, 0, 0, AreaCode(1)}));
+
 TEST_F(SavedGames, ABadChecksumLoadsWithAMessageAndThePenalties) {
     PlayABit();
+    gamestate.startscore = 1000;
     std::vector<uint8_t> file = Saved();
     file[TILES + 9 * 64 + 9] ^= 0x01;
     Restart();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/build_settings.h"
 #include "base/random.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/video/drawing.h"
@@ -43,6 +44,40 @@ TEST_F(StatusBar, NumbersAreRightAlignedAndLoseTheirLeadingDigits) {
     EXPECT_EQ(CellAt(21, 16), PIC_NUMBERBLANK);
     EXPECT_EQ(CellAt(22, 16), PIC_NUMBERBLANK);
     EXPECT_EQ(CellAt(23, 16), PIC_FIRSTDIGIT + 7);
+}
+
+// The floor counts from 1, but the second edition's last hidden floor reads as 18.
+TEST_F(StatusBar, TheFloorLivesAndAmmunitionFillTheirCells) {
+    constexpr int BLANK = PIC_NUMBERBLANK;
+    auto digit = [](int d) { return PIC_FIRSTDIGIT + d; };
+    const struct {
+        int floor;
+        int tens, ones;
+    } floors[] = {
+        {0,  BLANK,                          digit(1)                      },
+        {8,  BLANK,                          digit(9)                      },
+        {9,  digit(1),                       digit(0)                      },
+        {20, digit(isSecondEdition ? 1 : 2), digit(isSecondEdition ? 8 : 1)},
+    };
+    for (auto f : floors) {
+        gamestate.floornum = static_cast<int16_t>(f.floor);
+        DrawLevel();
+        EXPECT_EQ(CellAt(2, 16), f.tens) << f.floor;
+        EXPECT_EQ(CellAt(3, 16), f.ones) << f.floor;
+    }
+
+    gamestate.livesleft = 7;
+    DrawLives();
+    EXPECT_EQ(CellAt(14, 16), digit(7));
+
+    gamestate.ammocount = 6;
+    DrawAmmo();
+    EXPECT_EQ(CellAt(27, 16), BLANK);
+    EXPECT_EQ(CellAt(28, 16), digit(6));
+    gamestate.ammocount = 99;
+    DrawAmmo();
+    EXPECT_EQ(CellAt(27, 16), digit(9));
+    EXPECT_EQ(CellAt(28, 16), digit(9));
 }
 
 TEST_F(StatusBar, TheFaceFollowsHealthInRowsOfSixteen) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "base/build_settings.h"
+#include "engine/data/audio.h"
 #include "engine/video/viewport.h"
+#include "sound/sound.h"
+#include "sound/sound_fixture.h"
 #include "support/floor.h"
 #include "support/silent_sound.h"
 #include "world/hud/palette_flashes.h"
+#include "world/hud/status_bar.h"
 #include "world/level/statics.h"
 #include "world/play_state.h"
 #include "world/player/game_state.h"
@@ -66,7 +71,7 @@ TEST_F(Bonus, FullAmmunitionRefusesClipsButNotWeaponsOrLives) {
     EXPECT_EQ(gamestate.ammocount, 99);
 
     gamestate.livesleft = 9;
-    gamestate.healthpct = 20;
+    gamestate.healthpct = 1;
     EXPECT_TRUE(Offer(ITEM_LIFEUP));
     EXPECT_EQ(gamestate.livesleft, 9);
     EXPECT_EQ(gamestate.healthpct, 100);
@@ -125,6 +130,109 @@ TEST_F(Bonus, TheGoalItemEndsTheFloorInTheSecondEditionOnly) {
     gamestate.ammocount = 10;
     EXPECT_TRUE(Offer(ITEM_AMMO25));
     EXPECT_EQ(gamestate.ammocount, isSecondEdition ? 35 : 10);
+}
+
+// With the sound service on a data set whose effects all share one priority, so that each sound
+// replaces the one before and the sound reported is the last one played.
+class BonusSounds : public sound_test::SoundTest {
+protected:
+    BonusSounds() {
+        for (int sound = 0; sound < SOUNDCOUNT; ++sound)
+            set.audio[ADLIBFXCHUNK + sound] = sound_test::Effect(1, {sound_test::TONE_B});
+    }
+    void SetUp() override {
+        SoundTest::SetUp();
+        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
+        viewsize = 21;
+        ingame = true;
+        NewGame(1, 0);
+        startgame = false;
+        playstate = PS_PLAYING;
+    }
+    // Later tests of the same process play their sounds into silence again.
+    void TearDown() override {
+        SD_SetSoundMode(SDMODE_OFF);
+        SoundTest::TearDown();
+    }
+};
+
+TEST_F(BonusSounds, EachItemSoundsAndGivesWhatItHolds) {
+    const struct {
+        int kind, sound;
+        int32_t score;
+        int health, ammo, treasure;
+    } items[] = {
+  // kind               sound score health ammo treasure  (from health 10 and 10 rounds)
+        {ITEM_SCRAPS,       61, 0,    11,  10, 0},
+        {ITEM_HEAL4,        33, 0,    14,  10, 0},
+        {ITEM_HEAL25,       34, 0,    35,  10, 0},
+        {ITEM_HEAL10,       33, 0,    20,  10, 0},
+        {ITEM_KEY3,         12, 0,    10,  10, 0},
+        {ITEM_TREASURE100,  35, 100,  10,  10, 1},
+        {ITEM_TREASURE500,  36, 500,  10,  10, 1},
+        {ITEM_TREASURE1000, 37, 1000, 10,  10, 1},
+        {ITEM_TREASURE5000, 45, 5000, 10,  10, 1},
+        {ITEM_AMMO8,        31, 0,    10,  18, 0},
+        {ITEM_AMMO4,        31, 0,    10,  14, 0},
+        {ITEM_AUTOGUN,      30, 0,    10,  16, 0},
+        {ITEM_RAPIDGUN,     38, 0,    10,  16, 0},
+        {ITEM_LIFEUP,       44, 0,    100, 35, 1},
+    };
+    for (auto item : items) {
+        NewGame(1, 0);
+        gamestate.healthpct = 10;
+        gamestate.ammocount = 10;
+        SD_StopSound();
+        statstruct check{};
+        check.sprite = 30;
+        check.itemkind = static_cast<uint8_t>(item.kind);
+        GetBonus(&check);
+        EXPECT_EQ(check.sprite, -1) << item.kind;
+        EXPECT_EQ(SD_SoundPlaying(), item.sound) << item.kind;
+        EXPECT_EQ(gamestate.curscore, item.score) << item.kind;
+        EXPECT_EQ(gamestate.healthpct, item.health) << item.kind;
+        EXPECT_EQ(gamestate.ammocount, item.ammo) << item.kind;
+        EXPECT_EQ(gamestate.treasuregot, item.treasure) << item.kind;
+    }
+}
+
+TEST_F(BonusSounds, TheLargeClipAndTheGoalItemOfTheSecondEdition) {
+    if constexpr (isFirstEdition)
+        GTEST_SKIP() << "the first edition has neither";
+    gamestate.ammocount = 10;
+    statstruct clip{};
+    clip.itemkind = ITEM_AMMO25;
+    GetBonus(&clip);
+    EXPECT_EQ(SD_SoundPlaying(), 64);
+    EXPECT_EQ(gamestate.ammocount, 35);
+
+    SD_StopSound();
+    LoadFloor({"###", "#>#", "###"}); // the goal item notes where the player stands
+    statstruct goal{};
+    goal.itemkind = ITEM_DRUNVALD;
+    GetBonus(&goal);
+    EXPECT_EQ(goal.sprite, -1);
+    EXPECT_EQ(SD_SoundPlaying(), 0) << "the goal item is silent";
+}
+
+// The item's own sound comes first, so the extra life's sound is the one left playing.
+TEST_F(BonusSounds, TreasureThatReachesAnExtraLifeEndsWithTheLifesSound) {
+    gamestate.curscore = 39900;
+    statstruct check{};
+    check.itemkind = ITEM_TREASURE100;
+    GetBonus(&check);
+    EXPECT_EQ(gamestate.livesleft, 4);
+    EXPECT_EQ(SD_SoundPlaying(), 44);
+}
+
+TEST_F(BonusSounds, TheRapidGunKeepsTheGrinForThirtyEightFaceUpdates) {
+    facetimes = 0;
+    facecount = 40;
+    statstruct check{};
+    check.itemkind = ITEM_RAPIDGUN;
+    GetBonus(&check);
+    EXPECT_EQ(facetimes, 38);
+    EXPECT_EQ(facecount, 0);
 }
 
 } // namespace

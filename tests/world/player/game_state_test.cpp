@@ -6,8 +6,12 @@
 
 #include "base/build_settings.h"
 #include "base/bytes.h"
+#include "engine/data/audio.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/video/viewport.h"
+#include "sound/sound.h"
+#include "sound/sound_fixture.h"
+#include "sound/sound_names.h"
 #include "support/data_set.h"
 #include "support/play_screen_set.h"
 #include "support/silent_sound.h"
@@ -173,6 +177,13 @@ TEST_F(GameState, AWeaponNoBetterThanTheBestOnlyAddsAmmunition) {
     GiveWeapon(WPN_AUTOGUN);
     EXPECT_EQ(gamestate.topweapon, WPN_RAPIDGUN);
     EXPECT_EQ(gamestate.ammocount, 20);
+
+    // The best weapon again leaves the knife in hand.
+    gamestate.curweapon = gamestate.pickedweapon = WPN_KNIFE;
+    GiveWeapon(WPN_RAPIDGUN);
+    EXPECT_EQ(gamestate.curweapon, WPN_KNIFE);
+    EXPECT_EQ(gamestate.pickedweapon, WPN_KNIFE);
+    EXPECT_EQ(gamestate.ammocount, 26);
 }
 
 // With the status bar on the screen: at 640 x 400 its cells are 16 pixels wide and its lines 2
@@ -224,6 +235,50 @@ TEST_F(GameStateOnTheBar, TheSecondEditionShowsTheBigHitFaceForMoreThanThirtyPoi
         EXPECT_EQ(gamestate.healthpct, hit.health) << hit.points;
         EXPECT_EQ(Face(), hit.face) << hit.points;
         EXPECT_EQ(facecount, hit.face == BIGHITFACE ? 0 : 50) << hit.points;
+    }
+}
+
+TEST_F(GameStateOnTheBar, AmmunitionForAnEmptyGunShowsTheGunBackInHand) {
+    auto weapon = [] { return BufferAt(16 * 32 + 4, 320 + 2 * 8); };
+    gamestate.ammocount = 0;
+    gamestate.curweapon = WPN_KNIFE;
+    gamestate.pickedweapon = WPN_AUTOGUN;
+    DrawWeapon();
+    ASSERT_EQ(weapon(), PIC_FIRSTWEAPON + WPN_KNIFE);
+    GiveAmmo(4);
+    EXPECT_EQ(weapon(), PIC_FIRSTWEAPON + WPN_AUTOGUN);
+}
+
+// With the sound service on a data set whose effects all share one priority, so that each sound
+// replaces the one before and the sound reported is the last one played.
+class GameStateSounds : public sound_test::SoundTest {
+protected:
+    GameStateSounds() {
+        for (int sound = 0; sound < SOUNDCOUNT; ++sound)
+            set.audio[ADLIBFXCHUNK + sound] = sound_test::Effect(1, {sound_test::TONE_B});
+    }
+    void SetUp() override {
+        SoundTest::SetUp();
+        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
+        viewsize = 21;
+        ingame = true;
+        NewGame(1, 0);
+        startgame = false;
+    }
+    // Later tests of the same process play their sounds into silence again.
+    void TearDown() override {
+        SD_SetSoundMode(SDMODE_OFF);
+        SoundTest::TearDown();
+    }
+};
+
+TEST_F(GameStateSounds, AnExtraLifeSoundsAlsoWhenNoLifeIsAdded) {
+    for (int lives : {3, 9}) {
+        SD_StopSound();
+        gamestate.livesleft = static_cast<int16_t>(lives);
+        GiveExtraMan();
+        EXPECT_EQ(SD_SoundPlaying(), SND_EXTRALIFE) << lives;
+        EXPECT_EQ(gamestate.livesleft, lives == 9 ? 9 : lives + 1);
     }
 }
 

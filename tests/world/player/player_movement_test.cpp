@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/audio.h"
+#include "sound/sound.h"
+#include "sound/sound_fixture.h"
 #include "support/floor.h"
 #include "world/actors/actor.h"
 #include "world/level/doors.h"
@@ -193,6 +196,38 @@ TEST_F(PlayerMovement, ALivingActorKeepsTheCentresMoreThanATileApartOnOneAxis) {
     }
 }
 
+// Side steps ask for 5250 a tic, twice that running; the turning input moves 150 a unit forward
+// and sideways and 100 backward.
+TEST_F(PlayerMovement, EachControlAsksForItsSpeed) {
+    const struct {
+        int button; // -1: none
+        bool run;
+        int ticCount, x, y;
+        int32_t speed;
+    } cases[] = {
+        {CB_SIDELEFT,  false, 2, 0,   0,   10500},
+        {CB_SIDELEFT,  true,  2, 0,   0,   21000},
+        {CB_SIDERIGHT, true,  3, 0,   0,   31500},
+        {CB_STRAFE,    false, 1, 40,  0,   6000 },
+        {CB_STRAFE,    false, 1, -40, 0,   6000 },
+        {-1,           false, 1, 0,   -40, 6000 },
+        {-1,           false, 1, 0,   40,  4000 },
+        {-1,           true,  1, 0,   40,  4000 }, // running is in the input already
+    };
+    for (auto c : cases) {
+        LoadRoom();
+        buttonstate.fill(0);
+        if (c.button >= 0)
+            buttonstate[c.button] = 1;
+        buttonstate[CB_RUN] = c.run;
+        tics = static_cast<uint32_t>(c.ticCount);
+        controlx = c.x;
+        controly = c.y;
+        ControlMovement(player);
+        EXPECT_EQ(thrustspeed, c.speed) << c.button << " " << c.x << "," << c.y;
+    }
+}
+
 TEST_F(PlayerMovement, SideStepsAndBackingUpTurnTheAngleThroughNorth) {
     // Each control moves the player due east (angle 0) or one degree south of it (359).
     const struct {
@@ -292,6 +327,34 @@ TEST_F(PlayerMovement, TheExitTileBeginsTheEndWalk) {
     for (int i = 0; i < 100; ++i)
         VictorySpin();
     EXPECT_EQ(player->posy, (1 << 16) - 0x53000);
+}
+
+// With the sound service on a data set whose effects all share one priority, so that each sound
+// replaces the one before and the sound reported is the last one played.
+class MovementSounds : public sound_test::SoundTest {
+protected:
+    MovementSounds() {
+        for (int sound = 0; sound < SOUNDCOUNT; ++sound)
+            set.audio[ADLIBFXCHUNK + sound] = sound_test::Effect(1, {sound_test::TONE_B});
+    }
+    void SetUp() override {
+        SoundTest::SetUp();
+        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
+        demoplayback = false;
+    }
+    // Later tests of the same process play their sounds into silence again.
+    void TearDown() override {
+        SD_SetSoundMode(SDMODE_OFF);
+        SoundTest::TearDown();
+    }
+};
+
+TEST_F(MovementSounds, ABumpIntoAWallDoesNotCutAnotherSoundShort) {
+    LoadFloor({"###", "#>#", "###"});
+    constexpr soundnames other = 20;
+    SD_PlaySound(other);
+    Thrust(0, 0x8000); // into the wall to the east
+    EXPECT_EQ(SD_SoundPlaying(), other);
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/random.h"
+#include "engine/data/audio.h"
 #include "engine/video/viewport.h"
+#include "sound/sound.h"
+#include "sound/sound_fixture.h"
 #include "support/floor.h"
 #include "world/actors/actor.h"
 #include "world/actors/spawning.h"
@@ -360,6 +363,55 @@ TEST_F(PlayerWeapons, OfTwoEnemiesInTheCorridorTheNearerIsHitAndOnATieTheFirstIn
         EXPECT_EQ(first->lifepoints < 1000, c.firstHit) << std::hex << c.first << " " << c.second;
         EXPECT_EQ(second->lifepoints < 1000, !c.firstHit) << std::hex << c.first << " " << c.second;
     }
+}
+
+// With the sound service on a data set whose effects all share one priority, so that each sound
+// replaces the one before and the sound reported is the last one played.
+class WeaponSounds : public sound_test::SoundTest {
+protected:
+    WeaponSounds() {
+        for (int sound = 0; sound < SOUNDCOUNT; ++sound)
+            set.audio[ADLIBFXCHUNK + sound] = sound_test::Effect(1, {sound_test::TONE_B});
+    }
+    void SetUp() override {
+        SoundTest::SetUp();
+        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
+        viewsize = 21;
+        ingame = true;
+        demoplayback = false;
+        buttonstate.fill(0);
+        buttonheld.fill(0);
+        LoadFloor({"###", "#>#", "###"});
+    }
+    // Later tests of the same process play their sounds into silence again.
+    void TearDown() override {
+        SD_SetSoundMode(SDMODE_OFF);
+        SoundTest::TearDown();
+    }
+};
+
+TEST_F(WeaponSounds, EachAttackAndAUseOnNothingSoundTheirOwn) {
+    const struct {
+        int weapon, sound;
+    } shots[] = {
+        {WPN_SIDEARM,  24},
+        {WPN_AUTOGUN,  26},
+        {WPN_RAPIDGUN, 11},
+    };
+    for (auto shot : shots) {
+        SD_StopSound();
+        gamestate.curweapon = shot.weapon;
+        GunAttack(player);
+        EXPECT_EQ(SD_SoundPlaying(), shot.sound) << shot.weapon;
+    }
+    SD_StopSound();
+    KnifeAttack(player);
+    EXPECT_EQ(SD_SoundPlaying(), 23);
+
+    SD_StopSound();
+    buttonstate[CB_OPEN] = 1;
+    Cmd_Use(); // a plain wall ahead
+    EXPECT_EQ(SD_SoundPlaying(), 20);
 }
 
 } // namespace
