@@ -34,6 +34,8 @@ protected:
     void SetUp() override {
         SoundTest::SetUp();
         Modes(SDMODE_ADLIB, SMMODE_ADLIB, SDSMODE_SOUNDBLASTER);
+        // Its own song from the start: a position kept from an earlier song may lie beyond it.
+        SD_StartMusic(CHUNK);
         mixes = 0;
         Mix_SetPostMix([](void*, Uint8*, int) { ++mixes; }, nullptr);
         Mix_HookMusic(SDL_TorloMusicPlayer, nullptr);

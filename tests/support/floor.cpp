@@ -5,6 +5,7 @@
 #include "base/trig.h"
 #include "engine/data/maps.h"
 #include "support/silent_sound.h"
+#include "world/hud/status_bar.h"
 #include "world/level/level_setup.h"
 #include "world/level/push_wall.h"
 #include "world/play_state.h"
@@ -70,7 +71,9 @@ void LoadFloor(std::initializer_list<std::string> rows, const FloorOptions& opti
     NewGame(options.skill, 0);
     startgame = wasStarted;
     loadedgame = false;
-    pwallstate = pwallpos = 0; // as at the set-up of a floor: no push wall moves yet
+    // As at the set-up of a floor: no push wall moves yet, and no grin is left from the last one.
+    pwallstate = pwallpos = 0;
+    facetimes = 0;
     DrawFloorPlanes(rows, options);
     BuildFloorFromPlanes();
 }

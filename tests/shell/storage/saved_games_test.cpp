@@ -54,6 +54,8 @@ protected:
         virtual_clock::Set(0);
         OpenTestScreen(320, 200, 8);
         IN_Startup();
+        // As a fresh program has them: a decoration keeps the item kind of what its slot held.
+        statobjlist.fill({});
         DataSet set = SmallDataSet();
         DrawFloorPlanes(
             {

@@ -339,8 +339,9 @@ protected:
     }
     void SetUp() override {
         SoundTest::SetUp();
-        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
         demoplayback = false;
+        LoadFloor({"###", "#>#", "###"});
+        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF); // after the floor, which sets sound off
     }
     // Later tests of the same process play their sounds into silence again.
     void TearDown() override {
@@ -350,7 +351,6 @@ protected:
 };
 
 TEST_F(MovementSounds, ABumpIntoAWallDoesNotCutAnotherSoundShort) {
-    LoadFloor({"###", "#>#", "###"});
     constexpr soundnames other = 20;
     SD_PlaySound(other);
     Thrust(0, 0x8000); // into the wall to the east

@@ -375,13 +375,13 @@ protected:
     }
     void SetUp() override {
         SoundTest::SetUp();
-        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
         viewsize = 21;
         ingame = true;
         demoplayback = false;
         buttonstate.fill(0);
         buttonheld.fill(0);
         LoadFloor({"###", "#>#", "###"});
+        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF); // after the floor, which sets sound off
     }
     // Later tests of the same process play their sounds into silence again.
     void TearDown() override {
