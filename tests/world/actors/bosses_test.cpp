@@ -113,6 +113,28 @@ TEST(Bosses, TheDeathBossFiresItsTwoRocketsEitherSideOfTheAim) {
     EXPECT_EQ(newobj->angledeg, aim + 4);
 }
 
+TEST(Bosses, TheOtherLaunchersFireOneMissileOfTheirOwnStraightAtTheAim) {
+    if constexpr (!isSecondEdition)
+        GTEST_SKIP() << "the second edition's launching bosses";
+    struct Case {
+        const char* name;
+        void (*spawn)(int, int);
+        objkind_t projectile;
+    };
+    for (Case c : {
+             Case{"Dravo", SpawnDravo, KIND_ROCKET},
+             Case{"angel", SpawnAngel, KIND_SPARK }
+    }) {
+        LoadHall();
+        c.spawn(6, 2);
+        objstruct* boss = newobj;
+        int aim = AngleTo(boss, player);
+        T_Launch(boss);
+        EXPECT_EQ(newobj->kind, c.projectile) << c.name;
+        EXPECT_EQ(newobj->angledeg, aim) << c.name; // only the death boss spreads its rockets
+    }
+}
+
 TEST(Bosses, TheAngelThrowsOneToThreeSparksThenTires) {
     if constexpr (!isSecondEdition)
         GTEST_SKIP() << "the second edition's angel";

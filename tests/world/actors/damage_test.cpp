@@ -202,3 +202,60 @@ TEST(Damage, OnlyTheSecretFloorsDrawForTheRareCry) {
         EXPECT_EQ(US_RndT(), c.next) << "floor " << c.floor << " draw " << c.draw;
     }
 }
+
+TEST(Damage, EachKindScoresDiesAndDropsByItsOwnRow) {
+    struct Case {
+        objkind_t kind;
+        int32_t points;
+        const statestruct* dies;
+        int item; // -1: none
+        bool killSpot;
+    };
+    std::vector<Case> cases = {
+        {KIND_GUARD,   100, &s_grddie1, ITEM_AMMO4, false},
+        {KIND_OFFICER, 400, &s_ofcdie1, ITEM_AMMO4, false},
+        {KIND_SS,      500, &s_ssdie1,  ITEM_AMMO4, false}, // the player has the repeating gun
+        {KIND_DOG,     200, &s_dogdie1, -1,         false},
+        {KIND_MUTANT,  700, &s_mutdie1, ITEM_AMMO4, false},
+    };
+    if constexpr (isFirstEdition)
+        cases.insert(cases.end(), {
+                                      {KIND_BOSS,     5000, &s_bossdie1,     ITEM_KEY1, false},
+                                      {KIND_MORVIX,   5000, &s_morvixdie1,   -1,        true },
+                                      {KIND_FAKE,     2000, &s_fakedie1,     -1,        false},
+                                      {KIND_MECHA,    5000, &s_mechadie1,    -1,        false},
+                                      {KIND_VARKUL,   5000, &s_varkuldie1,   -1,        true },
+                                      {KIND_BRENWYTH, 5000, &s_brenwythdie1, ITEM_KEY1, false},
+                                      {KIND_TAZMER,   5000, &s_tazmerdie1,   -1,        true },
+                                      {KIND_FAT,      5000, &s_fatdie1,      -1,        true },
+        });
+    else
+        cases.insert(cases.end(), {
+                                      {KIND_ANGEL,  5000, &s_angeldie1,  -1,        false},
+                                      {KIND_KORRIG, 5000, &s_korrigdie0, ITEM_KEY1, false},
+                                      {KIND_UBER,   5000, &s_uberdie0,   ITEM_KEY1, false},
+                                      {KIND_DRAVO,  5000, &s_dravodie1,  ITEM_KEY1, false},
+                                      {KIND_DEATH,  5000, &s_deathdie1,  ITEM_KEY1, false},
+        });
+    for (const Case& c : cases) {
+        LoadRoom();
+        gamestate.topweapon = WPN_AUTOGUN;
+        gamestate.bosskillx = gamestate.bosskilly = 0;
+        objstruct* enemy = Standing(FOE_GUARD);
+        enemy->kind = c.kind;
+        const statstruct* itemsBefore = laststatobj;
+        int32_t score = gamestate.curscore;
+        KillActor(enemy);
+        EXPECT_EQ(gamestate.curscore, score + c.points) << c.kind;
+        EXPECT_EQ(enemy->curstate, c.dies) << c.kind;
+        EXPECT_EQ(enemy->ticsleft, c.dies->duration) << c.kind;
+        if (c.item < 0) {
+            EXPECT_EQ(laststatobj, itemsBefore) << c.kind;
+        } else {
+            ASSERT_EQ(laststatobj, itemsBefore + 1) << c.kind;
+            EXPECT_EQ(LastItem(), c.item) << c.kind;
+        }
+        EXPECT_EQ(gamestate.bosskillx, c.killSpot ? player->posx : 0) << c.kind;
+        EXPECT_EQ(gamestate.killsgot, 1) << c.kind;
+    }
+}

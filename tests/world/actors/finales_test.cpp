@@ -9,6 +9,7 @@
 #include "world/actors/damage.h"
 #include "world/actors/spawning.h"
 #include "world/actors/state_tables.h"
+#include "world/hud/play_screen.h"
 #include "world/play_state.h"
 #include "world/player/game_state.h"
 
@@ -90,6 +91,13 @@ TEST(Finales, AFinalBossDiesAgainSeenFromWhereThePlayerStoodAndThenTheEpisodeEnd
     EXPECT_TRUE(fizzlein);
     EXPECT_EQ(player->curstate, &s_deathcam);
     EXPECT_EQ(boss->curstate, &s_morvixdeathcam);
+    // The message's big letters start at the left edge, seven rows of eight pixels down, on a
+    // view faded to the border colour.
+    bool borderAbove = true;
+    for (int x = 0; x < 320; ++x)
+        borderAbove &= BufferAt(x, 55) == bordercol;
+    EXPECT_TRUE(borderAbove);
+    EXPECT_NE(BufferAt(0, 56), bordercol);
     EXPECT_EQ(player->posy, 0x18000); // back on the line from the boss to where he stood
     EXPECT_EQ(player->posx, 0x68000 - 0x14000);
     EXPECT_EQ(playstate, PS_PLAYING);

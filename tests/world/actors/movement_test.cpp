@@ -416,3 +416,26 @@ TEST(Movement, AStraightStepTakesOpenGroundAndCorpsesAndOnlySoldiersOpenDoors) {
         }
     }
 }
+
+TEST(Movement, TheAimTruncatesDegreesInEitherPrecisionAndStaysBelowAFullTurn) {
+    struct Case {
+        fixed dx, dy; // of the target from the thrower, south positive
+        int single;
+        int twice; // in double precision
+    };
+    for (Case c : {
+             Case{5 << 16,    0,          0,   0  },
+             Case{0,          -(5 << 16), 90,  89 }, // the double turn falls a hair short
+             Case{-(5 << 16), 0,          180, 179},
+             Case{0,          5 << 16,    270, 270},
+             Case{5 << 16,    1,          359, 359},
+             Case{5 << 16,    5 << 16,    314, 315},
+    }) {
+        objstruct* guard = GuardInTheOpen(HD_EAST);
+        objstruct target = *guard;
+        target.posx = guard->posx + c.dx;
+        target.posy = guard->posy + c.dy;
+        EXPECT_EQ(AngleTo(guard, &target, true), c.single) << c.dx << " " << c.dy;
+        EXPECT_EQ(AngleTo(guard, &target, false), c.twice) << c.dx << " " << c.dy;
+    }
+}

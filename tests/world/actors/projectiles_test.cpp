@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/build_settings.h"
 #include "world/actors/actor_floor.h"
 #include "world/actors/bosses.h"
@@ -177,5 +179,49 @@ TEST(Projectiles, AProjectileMeetsAWallWhenItsBoxReachesTheWallsTile) {
         rocket->posy = c.y;
         T_Projectile(rocket);
         EXPECT_EQ(rocket->curstate, c.explodes ? &s_boom1 : &s_rocket) << c.x << " " << c.y;
+    }
+}
+
+TEST(Projectiles, EachKindFliesFromItsOwnStateAtItsSpeedAndHurtsByItsDamage) {
+    struct Case {
+        objkind_t kind;
+        const statestruct* state;
+        fixed pace;
+        int damage; // with the first number of the table, 8, adding 8 >> 3
+    };
+    std::vector<Case> cases = {
+        {KIND_ROCKET, &s_rocket, 0x2000, 31}
+    };
+    if constexpr (isFirstEdition)
+        cases.insert(cases.end(),
+                     {
+                         {KIND_NEEDLE, &s_needle1, 0x2000, 21},
+                         {KIND_FIRE,   &s_fire1,   0x1200, 1 }
+        });
+    else
+        cases.insert(cases.end(), {
+                                      {KIND_HROCKET, &s_hrocket, 0x2000, 31},
+                                      {KIND_SPARK,   &s_spark1,  0x2000, 31}
+        });
+    for (const Case& c : cases) {
+        LoadHall();
+        SpawnStand(FOE_GUARD, 6, 1, 2);
+        objstruct* thrower = newobj;
+        Launch(thrower, c.kind, 180, SND_ROCKETLAUNCH);
+        objstruct* projectile = newobj;
+        ASSERT_NE(projectile, thrower) << c.kind;
+        EXPECT_EQ(projectile->kind, c.kind);
+        EXPECT_EQ(projectile->curstate, c.state) << c.kind;
+        EXPECT_EQ(projectile->ticsleft, 1) << c.kind;
+        EXPECT_EQ(projectile->pace, c.pace) << c.kind;
+        EXPECT_EQ(projectile->posx, thrower->posx) << c.kind;
+        EXPECT_EQ(projectile->angledeg, 180) << c.kind;
+        projectile->posx = player->posx + 0xBFFF + c.pace; // one tic of flight from the player
+        projectile->posy = player->posy;
+        tics = 1;
+        US_InitRndT(false);
+        T_Projectile(projectile);
+        EXPECT_EQ(projectile->curstate, nullptr) << c.kind;
+        EXPECT_EQ(gamestate.healthpct, 100 - c.damage) << c.kind;
     }
 }

@@ -310,3 +310,52 @@ TEST(Sight, ALineThroughATileCornerIsBlockedBesideItOnlyWhenWalkedWest) {
             << c.guardx << "," << c.guardy << " wall " << c.wallx << "," << c.wally;
     }
 }
+
+TEST(Sight, FirstSightingEntersEachKindsChaseAtItsOwnPace) {
+    struct Case {
+        objkind_t kind;
+        const statestruct* chase;
+        int32_t pace; // from a spawn pace of 100
+    };
+    std::vector<Case> cases = {
+        {KIND_GUARD,   &s_grdchase1, 300},
+        {KIND_OFFICER, &s_ofcchase1, 500},
+        {KIND_SS,      &s_sschase1,  400},
+        {KIND_DOG,     &s_dogchase1, 200},
+        {KIND_MUTANT,  &s_mutchase1, 300},
+    };
+    if constexpr (isFirstEdition)
+        cases.insert(cases.end(), {
+                                      {KIND_BOSS,     &s_bosschase1,     1536},
+                                      {KIND_MORVIX,   &s_morvixchase1,   300 },
+                                      {KIND_FAKE,     &s_fakechase1,     300 },
+                                      {KIND_MECHA,    &s_mechachase1,    300 },
+                                      {KIND_VARKUL,   &s_varkulchase1,   500 },
+                                      {KIND_BRENWYTH, &s_brenwythchase1, 300 },
+                                      {KIND_TAZMER,   &s_tazmerchase1,   300 },
+                                      {KIND_FAT,      &s_fatchase1,      300 },
+        });
+    else
+        cases.insert(cases.end(), {
+                                      {KIND_SPECTRE, &s_spectrechase1, 800 },
+                                      {KIND_ANGEL,   &s_angelchase1,   1536},
+                                      {KIND_KORRIG,  &s_korrigchase1,  1536},
+                                      {KIND_UBER,    &s_uberchase1,    3000},
+                                      {KIND_DRAVO,   &s_dravochase1,   2048},
+                                      {KIND_DEATH,   &s_deathchase1,   2048},
+        });
+    for (const Case& c : cases) {
+        LoadActorFloor({"#########", "#>......#", "#########"});
+        objstruct* enemy = Standing(FOE_GUARD, 6, 1, WEST);
+        enemy->kind = c.kind;
+        enemy->pace = 100;
+        enemy->stepleft = -3; // waiting at a door
+        FirstSighting(enemy);
+        EXPECT_EQ(enemy->curstate, c.chase) << c.kind;
+        EXPECT_EQ(enemy->ticsleft, c.chase->duration) << c.kind;
+        EXPECT_EQ(enemy->pace, c.pace) << c.kind;
+        EXPECT_EQ(enemy->stepleft, 0) << c.kind;
+        EXPECT_EQ(enemy->flagset & (OF_HOSTILE | OF_FIRSTCONTACT), OF_HOSTILE | OF_FIRSTCONTACT)
+            << c.kind;
+    }
+}

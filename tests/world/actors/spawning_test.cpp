@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,44 @@ TEST(Spawning, BossesStandLurkingWithTheirDifficultysHitPoints) {
         EXPECT_EQ(newobj->pace, ByEdition(512, 0));
         EXPECT_EQ(gamestate.killsmax, 1);
     }
+}
+
+TEST(Spawning, EachEnemyStartsWithTheHitPointsOfItsDifficulty) {
+    struct Row {
+        enemy_t which;
+        std::array<int16_t, NUMSKILLS> bySkill;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {FOE_GUARD,    {25, 25, 25, 25}},
+        {FOE_OFFICER,  {50, 50, 50, 50}},
+        {FOE_SS,       {100, 100, 100, 100}},
+        {FOE_DOG,      {1, 1, 1, 1}},
+        {FOE_BOSS,     {850, 950, 1050, 1200}},
+        {FOE_MORVIX,   {850, 950, 1550, 2400}},
+        {FOE_FAKE,     {200, 300, 400, 500}},
+        {FOE_VARKUL,   {800, 950, 1050, 1200}},
+        {FOE_MUTANT,   {45, 55, 55, 65}},
+        {FOE_GHOST1,   {25, 25, 25, 25}},
+        {FOE_GHOST2,   {25, 25, 25, 25}},
+        {FOE_GHOST3,   {25, 25, 25, 25}},
+        {FOE_GHOST4,   {25, 25, 25, 25}},
+        {FOE_BRENWYTH, {850, 950, 1050, 1200}},
+        {FOE_TAZMER,   {850, 950, 1050, 1200}},
+        {FOE_FAT,      {850, 950, 1050, 1200}},
+        {FOE_SPECTRE,  {5, 10, 15, 25}},
+        {FOE_ANGEL,    {1450, 1550, 1650, 2000}},
+        {FOE_KORRIG,   {850, 950, 1050, 1200}},
+        {FOE_UBER,     {1050, 1150, 1250, 1400}},
+        {FOE_DRAVO,    {950, 1050, 1150, 1300}},
+        {FOE_DEATH,    {1250, 1350, 1450, 1600}},
+    };
+    // clang-format on
+    ASSERT_EQ(std::size(rows), static_cast<size_t>(NUMENEMIES));
+    for (const Row& row : rows)
+        for (int skill = 0; skill < NUMSKILLS; ++skill)
+            EXPECT_EQ(starthitpoints[skill][row.which], row.bySkill[skill])
+                << row.which << " at skill " << skill;
 }
 
 TEST(Spawning, GhostsCountAsKilledFromTheStart) {

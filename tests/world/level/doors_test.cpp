@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/floor.h"
+#include "support/quit_message.h"
 #include "world/actors/actor.h"
 #include "world/level/grids.h"
 #include "world/play_state.h"
@@ -309,3 +310,11 @@ TEST(Doors, MarkTheirFrameWallsAndFreezeDuringTheEpisodeEnd) {
 }
 
 } // namespace
+
+TEST(Doors, AFloorHoldsAtMostSixtyFourDoors) {
+    LoadTwoRooms();
+    while (doornum < 64)
+        SpawnDoor(2 + doornum % 60, 10 + 2 * (doornum / 60), 1, 0);
+    EXPECT_EXIT((ShowQuitMessage(), SpawnDoor(2, 20, 1, 0)), testing::ExitedWithCode(1),
+                "64\\+ doors on level!");
+}

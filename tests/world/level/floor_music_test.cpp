@@ -41,6 +41,14 @@ TEST_F(FloorMusic, APositionBeyondTheSongStartsItFromTheBeginning) {
     EXPECT_EQ(StopMusic(), 0);
 }
 
+TEST_F(FloorMusic, StartingKeepsTheFloorsSongForTheSavedGameAndItsRelease) {
+    lastmusicchunk = song - MUSICCHUNK + 1; // what the floor before played
+    StartMusic();
+    EXPECT_EQ(lastmusicchunk, song - MUSICCHUNK);
+    StopMusic();
+    EXPECT_TRUE(audiosegs[song].empty());
+}
+
 TEST(FloorSongs, FollowTheMapNumber) {
     gamestate = gamestatestruct{};
     gamestate.floornum = 9;

@@ -247,6 +247,38 @@ TEST(LevelSetup, TheTopRightCornerHoldsTheMapsFlags) {
     EXPECT_EQ(tilemap[MAPSIZE - 1][0], 7);
 }
 
+TEST(LevelSetup, EachCornerKeepsItsWordAsAFlagAndShowsItsInnerNeighbour) {
+    constexpr int last = MAPSIZE - 1;
+    struct Corner {
+        int x, y;
+        int neighbourx, neighboury;
+        const int32_t* flags;
+    };
+    const Corner corners[] = {
+        {0,    0,    1,        0,        &ffDataTopLeft    },
+        {last, 0,    last,     1,        &ffDataTopRight   },
+        {last, last, last - 1, last,     &ffDataBottomRight},
+        {0,    last, 0,        last - 1, &ffDataBottomLeft },
+    };
+    DrawFloorPlanes({
+        "###",
+        "#>#",
+        "###",
+    });
+    for (int i = 0; i < 4; ++i) {
+        const Corner& c = corners[i];
+        mapsegs[0][c.y * MAPSIZE + c.x] = static_cast<uint16_t>(0x100 + i);
+        mapsegs[0][c.neighboury * MAPSIZE + c.neighbourx] = static_cast<uint16_t>(3 + i);
+    }
+    BuildFloorFromPlanes();
+    for (int i = 0; i < 4; ++i) {
+        const Corner& c = corners[i];
+        EXPECT_EQ(*c.flags, 0x100 + i) << i;
+        EXPECT_EQ(MapWord(0, c.x, c.y), 3 + i) << i;
+        EXPECT_EQ(tilemap[c.x][c.y], 3 + i) << i;
+    }
+}
+
 TEST(LevelSetup, DoorCodesGiveTheirDirectionAndLock) {
     LoadFloor(
         {

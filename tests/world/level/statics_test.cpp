@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/quit_message.h"
 #include "world/actors/actor.h"
 #include "world/level/grids.h"
@@ -124,3 +126,60 @@ TEST_F(Statics, DroppingAKindWithoutARowEndsTheProgram) {
 }
 
 } // namespace
+
+TEST(StatInfo, EachRowHasTheKindSpriteAndFlagsTheMapExpects) {
+    struct KindRows {
+        jx_stat_t kind;
+        std::vector<int> rows;
+    };
+    std::vector<KindRows> kinds = {
+        {ITEM_SCRAPS,       {34, 38}   },
+        {ITEM_HEAL4,        {6}        },
+        {ITEM_HEAL25,       {25}       },
+        {ITEM_KEY1,         {20}       },
+        {ITEM_KEY2,         {21}       },
+        {ITEM_HEAL10,       {24}       },
+        {ITEM_AMMO8,        {26}       },
+        {ITEM_AUTOGUN,      {27}       },
+        {ITEM_RAPIDGUN,     {28}       },
+        {ITEM_TREASURE100,  {29}       },
+        {ITEM_TREASURE500,  {30}       },
+        {ITEM_TREASURE1000, {31}       },
+        {ITEM_TREASURE5000, {32}       },
+        {ITEM_LIFEUP,       {33}       },
+        {ITEM_AMMO4,        {ROW_AMMO4}},
+    };
+    if constexpr (isFirstEdition)
+        kinds.insert(kinds.end(), {
+                                      {ITEM_DECOR,   {0, 4, 9, 14, 15, 19, 23, 41, 42, 43, 44, 47}                                               },
+                                      {ITEM_BLOCKER, {1,  2,  3,  5,  7,  8,  10, 11, 12, 13, 16,
+                                                      17, 18, 22, 35, 36, 37, 39, 40, 45, 46}}
+        });
+    else
+        kinds.insert(kinds.end(),
+                     {
+                         {ITEM_DECOR,    {0, 4, 9, 14, 19, 23, 40, 41, 42, 43, 47}                                             },
+                         {ITEM_BLOCKER,  {1,  2,  3,  5,  7,  8,  10, 11, 12, 13, 15, 16,
+                                         17, 18, 22, 35, 36, 37, 39, 44, 45, 46, 48, 50}},
+                         {ITEM_AMMO25,   {49}                                                                                  },
+                         {ITEM_DRUNVALD, {51}                                                                                  }
+        });
+    std::span<const statinfostruct> info = StatInfo();
+    ASSERT_EQ(static_cast<int>(info.size()), ROW_AMMO4 + 2);
+    std::vector<bool> seen(info.size());
+    for (const KindRows& k : kinds)
+        for (int row : k.rows) {
+            EXPECT_EQ(info[row].kind, k.kind) << row;
+            EXPECT_EQ(info[row].sprite, row == ROW_AMMO4 ? 28 : row + 2) << row;
+            bool extra = row == 3 || row == 4 || row == 14 || row == 33;
+            EXPECT_EQ(info[row].extraflags, extra ? OF_EXTRA100 : 0u) << row;
+            seen[row] = true;
+        }
+    const statinfostruct& end = info.back();
+    EXPECT_EQ(end.sprite, -1);
+    EXPECT_EQ(end.kind, ITEM_DECOR);
+    EXPECT_EQ(end.extraflags, 0u);
+    seen.back() = true;
+    for (size_t row = 0; row < seen.size(); ++row)
+        EXPECT_TRUE(seen[row]) << "row " << row << " has no kind";
+}
