@@ -8,6 +8,7 @@
 #include "base/build_settings.h"
 #include "base/tic_clock.h"
 #include "engine/video/video_tests.h"
+#include "shell/screens/score_table.h"
 #include "support/data_set.h"
 #include "support/floor.h"
 #include "support/play_screen_set.h"
@@ -124,7 +125,8 @@ protected:
         scripted_events::Reset();
         virtual_clock::Set(1000);
         OpenPlayScreenSet({"#####", "#>..#", "#####"});
-        drunvaldflag = false; // a goal item taken outside a game would send this one after it
+        drunvaldflag = false;     // a goal item taken outside a game would send this one after it
+        Scores = DefaultScores(); // the short game ends below every score, so no name is asked
     }
     void TearDown() override { CloseDataSet(); }
 
