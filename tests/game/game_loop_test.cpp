@@ -16,6 +16,7 @@
 #include "support/virtual_clock.h"
 #include "world/actors/actor.h"
 #include "world/play_state.h"
+#include "world/player/bonus.h"
 #include "world/player/game_state.h"
 
 namespace {
@@ -155,6 +156,8 @@ protected:
         scripted_events::Reset();
         virtual_clock::Set(1000);
         OpenPlayScreenSet({"#####", "#>..#", "#####"});
+        drunvaldflag = false;     // a goal item taken outside a game would send this one after it
+        Scores = DefaultScores(); // the short game ends below every score, so no name is asked
     }
     void TearDown() override { CloseDataSet(); }
 

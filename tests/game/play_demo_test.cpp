@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         scripted_events::Reset();
         virtual_clock::Set(1000);
+        fizzlein = false; // a finale asks for a dissolve that only its next frame draws
         OpenPlayScreenSet(
             {
                 "##########",

@@ -44,6 +44,7 @@ protected:
         demoplayback = false;
         startgame = false;
         screenfaded = false; // a menu may have faded out; a fade-in would hold the first frame
+        fizzlein = false;    // and a finale may have asked for a dissolve, which would too
     }
     void TearDown() override {
         godmode = 0; // the god-mode chord would outlast the test
