@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/floor.h"
+#include "support/random_draws.h"
 
 #include <gtest/gtest.h>
 
@@ -57,22 +58,6 @@ inline void LoadActorFloor(std::initializer_list<std::string> rows,
 // A hall of two rows twelve tiles long, the player at its west end.
 inline void LoadHall() {
     LoadActorFloor({"##############", "#>...........#", "#............#", "##############"});
-}
-
-// Starts the random numbers so that the next one drawn is `value`, at its first place in the table;
-// a value the table does not hold is never drawn.
-inline void NextDrawIs(int value) {
-    US_InitRndT(false);
-    int before = 0;
-    while (US_RndT() != value) {
-        if (++before == 256) {
-            ADD_FAILURE() << value << " is not in the table of random numbers";
-            return;
-        }
-    }
-    US_InitRndT(false);
-    for (int i = 0; i < before; ++i)
-        US_RndT();
 }
 
 // Takes every free record of the pool, so that nothing more can be made.

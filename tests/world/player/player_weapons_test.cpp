@@ -8,6 +8,7 @@
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"
 #include "support/floor.h"
+#include "support/random_draws.h"
 #include "world/actors/actor.h"
 #include "world/actors/spawning.h"
 #include "world/level/doors.h"
@@ -238,29 +239,6 @@ TEST_F(PlayerWeapons, TheKnifeReachesOnlyCloseEnemies) {
     EXPECT_LT(guard->lifepoints, 25);
 }
 
-} // namespace
-
-namespace {
-
-// Positions the random table so that the next draw is the first entry holding `value`, and gives
-// the entry after it.
-int DrawNextAndAfter(int value) {
-    for (int skip = 0; skip < 256; ++skip) {
-        US_InitRndT(false);
-        for (int i = 0; i < skip; ++i)
-            US_RndT();
-        if (US_RndT() != value)
-            continue;
-        int after = US_RndT();
-        US_InitRndT(false);
-        for (int i = 0; i < skip; ++i)
-            US_RndT();
-        return after;
-    }
-    ADD_FAILURE() << "the table holds no " << value;
-    return 0;
-}
-
 // A guard that has noticed the player, drawn in the middle of the view, at the given tile in a
 // room whose floor spans columns 1 to 8 and rows 1 to 5; the player stands at (1, 1).
 objstruct* GuardAt(int x, int y) {
@@ -305,7 +283,7 @@ TEST_F(PlayerWeapons, AShotsDamageAndHitChanceFollowTheLargerTileDistance) {
     };
     for (auto c : cases) {
         objstruct* guard = GuardAt(c.x, c.y);
-        int second = DrawNextAndAfter(c.firstDraw);
+        int second = NextDrawIs(c.firstDraw);
         const int expected[] = {c.firstDraw / 4, c.firstDraw / 6, 0, second / 6};
         GunAttack(player);
         EXPECT_EQ(1000 - guard->lifepoints, expected[c.damage])
@@ -331,7 +309,7 @@ TEST_F(PlayerWeapons, TheAimingCorridorAndTheKnifesReachEndAtTheirEdges) {
         objstruct* guard = GuardAt(2, 1);
         guard->projx = static_cast<int16_t>(c.projx);
         guard->depth = c.depth;
-        DrawNextAndAfter(220); // a stab of 220 >> 4 = 13
+        NextDrawIs(220); // a stab of 220 >> 4 = 13
         KnifeAttack(player);
         EXPECT_EQ(1000 - guard->lifepoints, c.hit ? 13 : 0)
             << c.projx << " " << std::hex << c.depth;
@@ -358,7 +336,7 @@ TEST_F(PlayerWeapons, OfTwoEnemiesInTheCorridorTheNearerIsHitAndOnATieTheFirstIn
         second->projx = static_cast<int16_t>(centerx);
         first->depth = c.first;
         second->depth = c.second;
-        DrawNextAndAfter(220);
+        NextDrawIs(220);
         KnifeAttack(player);
         EXPECT_EQ(first->lifepoints < 1000, c.firstHit) << std::hex << c.first << " " << c.second;
         EXPECT_EQ(second->lifepoints < 1000, !c.firstHit) << std::hex << c.first << " " << c.second;
