@@ -124,6 +124,25 @@ void SoundTest::Modes(int sound, int music, int digi) {
     CA_LoadAllSounds(SoundMode);
 }
 
+LastSoundTest::LastSoundTest() {
+    for (int sound = 0; sound < SOUNDCOUNT; ++sound)
+        set.audio[ADLIBFXCHUNK + sound] = Effect(1, {TONE_B});
+}
+
+void LastSoundTest::SetUp() {
+    SoundTest::SetUp();
+    EffectsOn();
+}
+
+void LastSoundTest::TearDown() {
+    SD_SetSoundMode(SDMODE_OFF);
+    SoundTest::TearDown();
+}
+
+void LastSoundTest::EffectsOn() {
+    Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
+}
+
 std::vector<int16_t> SoundTest::Render(int frames, int bufferFrames) {
     std::vector<int16_t> left;
     std::vector<int16_t> buffer;

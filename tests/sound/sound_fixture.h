@@ -60,4 +60,19 @@ private:
     std::optional<TemporaryFolder> folder;
 };
 
+// The sound service on a data set whose effects all share one priority, so that each sound
+// replaces the one before and the sound reported is the last one played: for the rules that tell
+// what they did by the sound they start.
+class LastSoundTest : public SoundTest {
+protected:
+    LastSoundTest();
+    void SetUp() override;
+    // Later tests of the same process play their sounds into silence again.
+    void TearDown() override;
+
+    // The effects on the AdLib card, the music and the recordings off, as set-up leaves them. A
+    // floor drawn afterwards sets the sound off: call this again after it.
+    void EffectsOn();
+};
+
 } // namespace sound_test

@@ -132,27 +132,15 @@ TEST_F(Bonus, TheGoalItemEndsTheFloorInTheSecondEditionOnly) {
     EXPECT_EQ(gamestate.ammocount, isSecondEdition ? 35 : 10);
 }
 
-// With the sound service on a data set whose effects all share one priority, so that each sound
-// replaces the one before and the sound reported is the last one played.
-class BonusSounds : public sound_test::SoundTest {
+class BonusSounds : public sound_test::LastSoundTest {
 protected:
-    BonusSounds() {
-        for (int sound = 0; sound < SOUNDCOUNT; ++sound)
-            set.audio[ADLIBFXCHUNK + sound] = sound_test::Effect(1, {sound_test::TONE_B});
-    }
     void SetUp() override {
-        SoundTest::SetUp();
-        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
+        LastSoundTest::SetUp();
         viewsize = 21;
         ingame = true;
         NewGame(1, 0);
         startgame = false;
         playstate = PS_PLAYING;
-    }
-    // Later tests of the same process play their sounds into silence again.
-    void TearDown() override {
-        SD_SetSoundMode(SDMODE_OFF);
-        SoundTest::TearDown();
     }
 };
 
@@ -208,6 +196,7 @@ TEST_F(BonusSounds, TheLargeClipAndTheGoalItemOfTheSecondEdition) {
 
     SD_StopSound();
     LoadFloor({"###", "#>#", "###"}); // the goal item notes where the player stands
+    EffectsOn();
     statstruct goal{};
     goal.itemkind = ITEM_DRUNVALD;
     GetBonus(&goal);

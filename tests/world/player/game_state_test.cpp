@@ -249,26 +249,14 @@ TEST_F(GameStateOnTheBar, AmmunitionForAnEmptyGunShowsTheGunBackInHand) {
     EXPECT_EQ(weapon(), PIC_FIRSTWEAPON + WPN_AUTOGUN);
 }
 
-// With the sound service on a data set whose effects all share one priority, so that each sound
-// replaces the one before and the sound reported is the last one played.
-class GameStateSounds : public sound_test::SoundTest {
+class GameStateSounds : public sound_test::LastSoundTest {
 protected:
-    GameStateSounds() {
-        for (int sound = 0; sound < SOUNDCOUNT; ++sound)
-            set.audio[ADLIBFXCHUNK + sound] = sound_test::Effect(1, {sound_test::TONE_B});
-    }
     void SetUp() override {
-        SoundTest::SetUp();
-        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF);
+        LastSoundTest::SetUp();
         viewsize = 21;
         ingame = true;
         NewGame(1, 0);
         startgame = false;
-    }
-    // Later tests of the same process play their sounds into silence again.
-    void TearDown() override {
-        SD_SetSoundMode(SDMODE_OFF);
-        SoundTest::TearDown();
     }
 };
 

@@ -329,24 +329,13 @@ TEST_F(PlayerMovement, TheExitTileBeginsTheEndWalk) {
     EXPECT_EQ(player->posy, (1 << 16) - 0x53000);
 }
 
-// With the sound service on a data set whose effects all share one priority, so that each sound
-// replaces the one before and the sound reported is the last one played.
-class MovementSounds : public sound_test::SoundTest {
+class MovementSounds : public sound_test::LastSoundTest {
 protected:
-    MovementSounds() {
-        for (int sound = 0; sound < SOUNDCOUNT; ++sound)
-            set.audio[ADLIBFXCHUNK + sound] = sound_test::Effect(1, {sound_test::TONE_B});
-    }
     void SetUp() override {
-        SoundTest::SetUp();
+        LastSoundTest::SetUp();
         demoplayback = false;
         LoadFloor({"###", "#>#", "###"});
-        Modes(SDMODE_ADLIB, SMMODE_OFF, SDSMODE_OFF); // after the floor, which sets sound off
-    }
-    // Later tests of the same process play their sounds into silence again.
-    void TearDown() override {
-        SD_SetSoundMode(SDMODE_OFF);
-        SoundTest::TearDown();
+        EffectsOn();
     }
 };
 
