@@ -81,8 +81,8 @@ void Message(const char* text) {
     y = std::max(y, BOX_MARGIN);
     int boxx = x - BOX_MARGIN;
     int boxy = y - BOX_MARGIN;
-    width = std::min(width, 319 - boxx);
-    height = std::min(height, 199 - boxy);
+    width = std::min(width, SCREEN_WIDTH - 1 - boxx);
+    height = std::min(height, SCREEN_HEIGHT - 1 - boxy);
 
     PrintY = static_cast<uint16_t>(y);
     WindowX = PrintX = static_cast<uint16_t>(x);
