@@ -36,7 +36,6 @@ constexpr int PIC_FACE2 = ByEdition(84, 77);
 constexpr int FLOOR_BONUS = 15000;   // a boss or secret floor's flat award
 constexpr int RATIO_BONUS = 10000;   // for each ratio of 100 %
 constexpr int TIME_BONUS_STEP = 500; // for each second under par
-constexpr int32_t MAX_TALLY_SECONDS = 99 * 60;
 constexpr int TICS_PER_SECOND = 70;
 constexpr uint32_t RATIO_PAUSE_MS = 240;
 
@@ -213,7 +212,7 @@ bool CountRatio(const RatioLine& line, int32_t& bonusShown) {
 }
 
 void TallyRatios() {
-    int32_t secs = std::min<int32_t>(gamestate.floortics / TICS_PER_SECOND, MAX_TALLY_SECONDS);
+    int32_t secs = std::min<int32_t>(gamestate.floortics / TICS_PER_SECOND, MOST_FLOOR_SECONDS);
     float par = ParTime(gamestate.episodenum, mapon);
     int steps = 0;
     if (par * 4200 > static_cast<float>(gamestate.floortics))

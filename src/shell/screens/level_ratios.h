@@ -11,8 +11,10 @@ struct levelratiostruct {
     int32_t killpct;
     int32_t secretpct;
     int32_t treasurepct;
-    int32_t floorsecs; // minutes x 60 + seconds, at most 99:00
+    int32_t floorsecs; // minutes x 60 + seconds, at most MOST_FLOOR_SECONDS
 };
+
+inline constexpr int32_t MOST_FLOOR_SECONDS = 99 * 60; // the tally's clock stops at 99:00
 
 template <class IO> void Fields(IO& io, levelratiostruct& r) {
     io(r.killpct), io(r.secretpct), io(r.treasurepct), io(r.floorsecs);

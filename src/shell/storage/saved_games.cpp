@@ -53,14 +53,8 @@ constexpr int32_t LAST_LOCK = LOCK_ELEVATOR;
 constexpr int32_t LAST_MOTION = DM_SHUTTING;
 constexpr int32_t LAST_ANGLE = 359;
 
-// The tally's ratios reach at most 100 times the largest count of the game state; the floor's
-// time is at most 99:00.
+// The tally's ratios reach at most 100 times the largest count of the game state.
 constexpr int32_t MOST_RATIO = INT16_MAX * 100;
-constexpr int32_t MOST_FLOOR_SECONDS = 99 * 60;
-
-// A push wall crosses two tiles, 128 tics each, in steps of 1/64 of a tile.
-constexpr uint16_t PUSHWALL_TICS = 256;
-constexpr uint16_t LAST_PUSHWALL_STEP = 63;
 
 constexpr const char* CORRUPTED = "Your Save Game file is,\nshall we say, \"corrupted\".\n"
                                   "But I'll let you go on and\nplay anyway....";
@@ -361,12 +355,12 @@ bool DoorFits(const doorobjstruct& d) {
 // A moving wall has not yet finished its second tile, and both the tile it leaves and the one it
 // enters lie inside the grid: the end of the move writes the wall into the second.
 bool PushWallFits(const SavedGame& s) {
-    if (s.pwalldir >= std::size(dirs) || s.pwallpos > LAST_PUSHWALL_STEP)
+    if (s.pwalldir >= std::size(dirs) || s.pwallpos >= PWALLSTEPS)
         return false;
     if (s.pwallstate == 0)
         return true;
     const dirstepstruct step = dirs[s.pwalldir];
-    return s.pwallstate < PUSHWALL_TICS && InsideMap(s.pwallx, s.pwally) &&
+    return s.pwallstate < PWALLMOVETICS && InsideMap(s.pwallx, s.pwally) &&
            InsideMap(s.pwallx + step.dx, s.pwally + step.dy);
 }
 

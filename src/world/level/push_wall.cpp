@@ -16,9 +16,6 @@ uint8_t pwalltile;
 
 namespace {
 
-constexpr int PWALLTILETICS = 128; // tics to cross one tile
-constexpr int PWALLTILES = 2;
-
 void Claim(int x, int y, uint8_t wall) {
     actorat[x][y] = actorcell::Code(wall);
     tilemap[x][y] = TM_PUSHWALL;
@@ -82,7 +79,7 @@ void MovePWalls() {
         actorat[pwallx][pwally] = actorcell{};
         SetMapWord(0, pwallx, pwally, static_cast<uint16_t>(player->area + MAP0_AREA));
 
-        if (pwallstate >= PWALLTILETICS * PWALLTILES) {
+        if (pwallstate >= PWALLMOVETICS) {
             pwallstate = 0;
             tilemap[pwallx + step.dx][pwally + step.dy] = pwalltile;
             return;
@@ -97,5 +94,5 @@ void MovePWalls() {
         }
         Claim(nx, ny, pwalltile);
     }
-    pwallpos = (pwallstate >> 1) & 63;
+    pwallpos = (pwallstate >> 1) & (PWALLSTEPS - 1);
 }

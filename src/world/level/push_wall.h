@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+inline constexpr int PWALLTILETICS = 128; // tics to cross one tile
+inline constexpr int PWALLTILES = 2;
+inline constexpr int PWALLMOVETICS = PWALLTILETICS * PWALLTILES; // the whole move
+inline constexpr int PWALLSTEPS = 64;                            // of a tile, as `pwallpos` counts
+
 extern uint16_t pwallstate; // tics since the push began; 0 = none moves
 extern uint16_t pwallpos;   // how far the wall has left its tile, in 1/64 tile
 extern uint16_t pwallx;     // the tile the wall is leaving
