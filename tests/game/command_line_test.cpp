@@ -44,6 +44,23 @@ TEST_F(CommandLine, LaterOptionsOverrideEarlierOnes) {
     EXPECT_FALSE(fullscreen);
 }
 
+TEST_F(CommandLine, EachSkillOptionSetsItsOwnDifficulty) {
+    const struct {
+        const char* option;
+        int difficulty;
+    } cases[] = {
+        {"--baby",   0},
+        {"--easy",   1},
+        {"--normal", 2},
+        {"--hard",   3},
+    };
+    for (const auto& c : cases) {
+        param_difficulty = 3 - c.difficulty; // one the option does not give
+        Parse({c.option});
+        EXPECT_EQ(param_difficulty, c.difficulty) << c.option;
+    }
+}
+
 TEST_F(CommandLine, AcceptsScreenSizesThatAreWholeMultiples) {
     Parse({"--res", "640", "480"});
     EXPECT_EQ(screenWidth, 640u);

@@ -165,6 +165,35 @@ TEST_F(ControlsPollingDevices, TheDevicesAddUpAndTheSumStopsAtAHundredATic) {
     }
 }
 
+TEST_F(ControlsPollingDevices, MovingForwardOrBackStopsAtAHundredATicAsTurningDoes) {
+    const struct {
+        int frameTics;
+        bool run, up, down;
+        int16_t joyy;
+        int mousedy;
+        int controly;
+    } cases[] = {
+        {1, true,  true,  false, 0,      0,    -70 },
+        {1, true,  true,  false, -32768, 0,    -100}, // 70 + 70
+        {2, true,  false, true,  32767,  0,    200 }, // 140 + 140
+        {1, false, false, false, 0,      400,  100 }, // a flick, at any sensitivity
+        {3, false, false, false, 0,      -400, -300},
+    };
+    for (const auto& c : cases) {
+        uint32_t now = virtual_clock::Now();
+        for (auto [key, held] : {
+                 std::pair{SDLK_LSHIFT, c.run },
+                 std::pair{SDLK_UP,     c.up  },
+                 std::pair{SDLK_DOWN,   c.down}
+        })
+            held ? scripted_events::KeyDown(now, key) : scripted_events::KeyUp(now, key);
+        scripted_events::JoyAxis(now, 1, c.joyy);
+        PollAfterMouseMove(c.frameTics, 0, c.mousedy);
+        EXPECT_EQ(controly, c.controly)
+            << c.frameTics << " tics, joystick " << c.joyy << ", mouse " << c.mousedy;
+    }
+}
+
 TEST_F(ControlsPollingDevices, EachJoystickAxisCountsByItsHighByteBeyondSixtyFour) {
     const struct {
         int axis;

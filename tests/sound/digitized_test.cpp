@@ -7,9 +7,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <span>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "base/build_settings.h"
 #include "base/settings.h"
 #include "engine/data/audio.h"
 #include "sound/sound.h"
@@ -99,6 +102,44 @@ TEST_F(Digitized, RecordingsBecomeWaveImagesAtTheOutputRate) {
         const double f = i / 6.0;
         EXPECT_NEAR(SampleAt(image, i), 16384 * (1 - f * f), 1.0) << "sample " << i;
     }
+}
+
+TEST_F(Digitized, EachMappedSoundPlaysItsRecordingOnItsChannel) {
+    constexpr int ANY = -1; // a channel of group 1
+    struct Row {
+        int sound, digi, channel;
+    };
+    // clang-format off
+    constexpr Row firstEdition[] = {
+        {21, 0, ANY}, {41, 1, ANY}, {19, 2, ANY}, {18, 3, ANY}, {26, 4, 0}, {24, 5, 0}, {11, 6, 0},
+        {51, 7, ANY}, {55, 8, ANY}, {50, 9, ANY}, {59, 10, 1}, {60, 11, ANY}, {29, 12, ANY},
+        {22, 13, ANY}, {25, 13, ANY}, {16, 14, ANY}, {46, 15, ANY}, {56, 20, ANY}, {58, 21, ANY},
+        {61, 22, ANY}, {72, 32, ANY}, {10, 16, ANY}, {52, 17, ANY}, {53, 18, ANY}, {54, 19, ANY},
+        {62, 23, ANY}, {63, 24, ANY}, {64, 25, ANY}, {65, 26, ANY}, {66, 27, ANY}, {67, 28, ANY},
+        {68, 29, ANY}, {40, 30, ANY}, {70, 31, ANY}, {57, 33, ANY}, {73, 34, ANY}, {74, 35, ANY},
+        {79, 36, ANY}, {80, 37, ANY}, {81, 38, ANY}, {75, 39, ANY}, {76, 40, ANY}, {77, 41, ANY},
+        {78, 42, ANY}, {82, 43, ANY}, {83, 44, ANY}, {84, 45, ANY},
+    };
+    constexpr Row secondEdition[] = {
+        {21, 0, ANY}, {19, 2, ANY}, {18, 3, ANY}, {26, 4, 0}, {24, 5, 0}, {11, 6, 0}, {51, 7, ANY},
+        {59, 8, 1}, {60, 9, ANY}, {29, 10, ANY}, {22, 11, ANY}, {16, 12, ANY}, {46, 13, ANY},
+        {52, 15, ANY}, {56, 16, ANY}, {58, 17, ANY}, {61, 18, ANY}, {40, 22, ANY}, {50, 23, ANY},
+        {25, 23, ANY}, {53, 24, ANY}, {57, 25, ANY}, {54, 26, ANY}, {55, 27, ANY}, {63, 28, ANY},
+        {38, 38, ANY}, {41, 1, ANY}, {10, 14, ANY}, {66, 19, ANY}, {67, 20, ANY}, {68, 21, ANY},
+        {70, 29, ANY}, {71, 30, ANY}, {72, 31, ANY}, {73, 32, ANY}, {74, 33, ANY}, {75, 34, ANY},
+        {76, 35, ANY}, {65, 36, ANY}, {77, 37, ANY}, {79, 39, ANY},
+    };
+    // clang-format on
+    const std::span<const Row> rows = ByEdition<std::span<const Row>>(firstEdition, secondEdition);
+    std::vector<int> digiOf(SOUNDCOUNT, -1);
+    for (const Row& row : rows) {
+        digiOf[row.sound] = row.digi;
+        // Nothing plays: a sound of group 1 gets its first channel.
+        EXPECT_EQ(SD_GetChannelForDigi(row.digi), row.channel == ANY ? 2 : row.channel)
+            << "sound " << row.sound;
+    }
+    for (int sound = 0; sound < SOUNDCOUNT; ++sound)
+        EXPECT_EQ(SD_DigiForSound(sound), digiOf[sound]) << "sound " << sound;
 }
 
 TEST_F(Digitized, FixedChannelsAreReusedAndTheGroupGivesUpItsOldest) {

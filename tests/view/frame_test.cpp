@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <span>
 
 #include "base/build_settings.h"
 #include "base/tic_clock.h"
@@ -316,6 +317,30 @@ TEST(Frame, FloorFlagsShowOnlyTheEffectsThisProgramHas) {
     }
     if constexpr (withFloorCeilingTextures)
         mapsegs[2].fill(0);
+}
+
+TEST(Frame, EachFloorHasTheCeilingColourOfItsEpisode) {
+    // By episode * 10 + floor; the second edition has one run of 21 maps.
+    // clang-format off
+    constexpr int firstEdition[60] = {
+        29,  29,  29,  29,  29,  29,  29,  29,  29,  191,
+        78,  78,  78,  29,  141, 78,  29,  45,  29,  141,
+        29,  29,  29,  29,  29,  45,  221, 29,  29,  152,
+        29,  157, 45,  221, 221, 157, 45,  77,  29,  221,
+        125, 29,  45,  45,  221, 215, 29,  29,  29,  45,
+        29,  29,  29,  29,  221, 221, 125, 221, 221, 221,
+    };
+    constexpr int secondEdition[21] = {
+        111, 79,  29,  222, 223, 46,  127, 158, 174, 127,
+        29,  222, 223, 222, 223, 222, 225, 220, 46,  29,  220,
+    };
+    // clang-format on
+    const std::span<const int> expected =
+        ByEdition<std::span<const int>>(firstEdition, secondEdition);
+    ASSERT_EQ(vgaCeiling.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(static_cast<int>(vgaCeiling[i]), expected[i]) << "map " << i;
+    EXPECT_EQ(static_cast<int>(FLOORCOLOUR), 25);
 }
 
 // Writes the scenes as pictures into view-shots/ for looking at:

@@ -1,5 +1,6 @@
 #include "shell/menus/bindings_menu.h"
 
+#include <map>
 #include <string>
 
 #include "menu_fixture.h"
@@ -17,29 +18,30 @@ protected:
 };
 
 TEST(KeyNames, NameEveryCodeOfTheTable) {
-    struct Case {
-        int code;
-        std::string name;
+    // The printable codes 33 to 126 by their own character; the percent sign by "?".
+    const std::string printable = "!\"#$?&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                  "[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    // clang-format off
+    const std::map<int, std::string> named = {
+        {8, "BkSp"}, {9, "Tab"}, {13, "Return"}, {19, "Pause"}, {27, "Esc"}, {32, "Space"},
+        {271, "Enter"}, {273, "Up"}, {274, "Down"}, {275, "Right"}, {276, "Left"}, {277, "Ins"},
+        {278, "Home"}, {279, "End"}, {280, "PgUp"}, {281, "PgDn"}, {282, "F1"}, {283, "F2"},
+        {284, "F3"}, {285, "F4"}, {286, "F5"}, {287, "F6"}, {288, "F7"}, {289, "F8"},
+        {290, "F9"}, {291, "F10"}, {292, "F11"}, {293, "F12"}, {300, "NumLk"}, {301, "CapsLk"},
+        {302, "ScrlLk"}, {303, "RShft"}, {304, "Shift"}, {305, "RCtrl"}, {306, "Ctrl"},
+        {307, "RAlt"}, {308, "Alt"}, {316, "PrtSc"},
     };
-    const Case cases[] = {
-        {sc_G,      "g"     },
-        {'!',       "!"     },
-        {'~',       "~"     },
-        {'%',       "?"     },
-        {sc_Return, "Return"},
-        {271,       "Enter" },
-        {sc_F12,    "F12"   },
-        {sc_Alt,    "Alt"   },
-        {316,       "PrtSc" },
-        {200,       "?"     },
-        {0,         "?"     },
-        {322,       "?"     },
-        {323,       "?"     },
-        {-1,        "?"     },
-        {100000,    "?"     },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IN_GetScanName(c.code), c.name) << c.code;
+    // clang-format on
+    ASSERT_EQ(printable.size(), 94u);
+    for (int code = -1; code <= 323; ++code) {
+        std::string name = "?"; // every other code, and those beyond the table
+        if (code >= 33 && code <= 126)
+            name = printable.substr(code - 33, 1);
+        else if (named.contains(code))
+            name = named.at(code);
+        EXPECT_EQ(IN_GetScanName(code), name) << code;
+    }
+    EXPECT_STREQ(IN_GetScanName(100000), "?");
 }
 
 TEST_F(BindingsScreen, BindsAKeyToTheColumnsAction) {

@@ -65,6 +65,19 @@ TEST_F(LoadSaveMenus, SavesUnderATypedNameInAnEmptySlot) {
     EXPECT_EQ(LSItems.cursorpos, 1);
 }
 
+TEST_F(LoadSaveMenus, ANameTakesThirtyOneCharactersAndNoMore) {
+    // Letters two pixels wide in the test font: 33 of them fit the entry, so only the count stops
+    // them.
+    uint32_t t = Keys({sc_Return}, 1000);
+    for (int i = 0; i < 33; ++i, t += 400)
+        scripted_events::Tap(sc_E, t, t + 40);
+    scripted_events::Tap(sc_Return, t, t + 40);
+    EXPECT_EQ(CP_SaveGame(0), 1);
+    const std::string name(31, 'e');
+    EXPECT_EQ(std::string(SaveGameNames[0].data()), name);
+    EXPECT_EQ(SlotBytes(0).substr(0, SAVE_NAME_BYTES), name + '\0');
+}
+
 TEST_F(LoadSaveMenus, KeepsAUsedSlotWhenTheOverwriteOrTheNameIsRefused) {
     UseSlot(0, "Old");
     // No to the question; then yes, and Escape in the name entry; then leave.

@@ -193,7 +193,28 @@ TEST_F(Tally, BossAndSecretFloorsGiveAFlatBonusAndRecordNothing) {
     EXPECT_EQ(LevelRatios[isFirstEdition ? 7 : 4].killpct, 0);
 }
 
-TEST(ParTimes, AreWrittenInMinutesAndSeconds) {
+TEST(ParTimes, EveryFloorHasItsParWrittenInMinutesAndSeconds) {
+    // In minutes by episode and floor; 0 for the boss and secret floors, which have none.
+    constexpr float firstEditionPars[6][10] = {
+        {1.5f, 2,    2,    3.5f, 3,    3,    2.5f, 2.5f, 0, 0},
+        {1.5f, 3.5f, 3,    2,    4,    6,    1,    3,    0, 0},
+        {1.5f, 1.5f, 2.5f, 2.5f, 3.5f, 2.5f, 2,    6,    0, 0},
+        {2,    2,    1.5f, 1,    4.5f, 3.5f, 2,    4.5f, 0, 0},
+        {2.5f, 1.5f, 2.5f, 2.5f, 4,    3,    4.5f, 3.5f, 0, 0},
+        {6.5f, 4,    4.5f, 6,    5,    5.5f, 5.5f, 8.5f, 0, 0},
+    };
+    constexpr float secondEditionPars[21] = {1.5f,  3.5f,  2.75f, 3.5f, 0,    4.5f,  3.25f,
+                                             2.75f, 4.75f, 0,     6.5f, 4.5f, 2.75f, 4.5f,
+                                             6,     0,     6,     0,    0,    0,     0};
+    if constexpr (isFirstEdition) {
+        for (int episode = 0; episode < 6; ++episode)
+            for (int floor = 0; floor < 10; ++floor)
+                EXPECT_EQ(ParTime(episode, floor), firstEditionPars[episode][floor])
+                    << "episode " << episode << " floor " << floor;
+    } else {
+        for (int floor = 0; floor < 21; ++floor)
+            EXPECT_EQ(ParTime(0, floor), secondEditionPars[floor]) << "floor " << floor;
+    }
     if constexpr (isFirstEdition) {
         EXPECT_STREQ(ParText(0, 0), "01:30");
         EXPECT_STREQ(ParText(5, 7), "08:30");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "support/quit_message.h"
@@ -45,15 +46,20 @@ TEST_F(Statics, ObstaclesBlockTheirTileAndDecorationsDoNot) {
 }
 
 TEST_F(Statics, TreasureCountsAtSetUpButNotWhileASavedGameIsRestored) {
-    SpawnStatic(1, 1, ROW_TREASURE100);
-    SpawnStatic(1, 2, ROW_LIFEUP);
-    EXPECT_EQ(gamestate.treasuremax, 2);
-    EXPECT_EQ(statobjlist[1].flagset, OF_PICKUP | OF_EXTRA100);
-    EXPECT_EQ(statobjlist[1].itemkind, ITEM_LIFEUP);
+    // The four treasures and the extra life; no other row of the table counts.
+    const std::set<int> treasureRows = {29, 30, 31, 32, 33};
+    for (int row = 0; row < NUMSTATINFO - 1; ++row) {
+        const int before = gamestate.treasuremax;
+        SpawnStatic(row % MAPSIZE, 1, row);
+        EXPECT_EQ(gamestate.treasuremax - before, treasureRows.contains(row) ? 1 : 0) << row;
+    }
+    EXPECT_EQ(statobjlist[ROW_LIFEUP].flagset, OF_PICKUP | OF_EXTRA100);
+    EXPECT_EQ(statobjlist[ROW_LIFEUP].itemkind, ITEM_LIFEUP);
 
     loadedgame = true;
     SpawnStatic(1, 3, ROW_TREASURE100);
-    EXPECT_EQ(gamestate.treasuremax, 2);
+    SpawnStatic(1, 4, ROW_LIFEUP);
+    EXPECT_EQ(gamestate.treasuremax, 5);
 }
 
 TEST_F(Statics, MapPlacedDroppedAmmunitionIsAnOrdinaryPickUp) {
