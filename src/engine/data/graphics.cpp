@@ -150,8 +150,13 @@ void LoadPictureSizes() {
 }
 
 // Every picture drawn at a fixed place fits there, so that drawing it later stays on the screen.
+// A picture absent from the file is never drawn, whatever size the table gives it.
 void CheckPicturePlaces() {
-    if (auto fault = FindMisplacedPicture(pictable)) {
+    std::vector<PicSize> present = pictable;
+    for (int picture = FIRSTPICCHUNK; picture <= LASTPICCHUNK; ++picture)
+        if (GRFILEPOS(picture) < 0)
+            present[picture - FIRSTPICCHUNK] = {};
+    if (auto fault = FindMisplacedPicture(present)) {
         const PicSize& size = pictable[fault->picture - FIRSTPICCHUNK];
         CA_DamagedFile(grfile.Name(), "picture %i (%s) is %i x %i, too large for its place",
                        fault->picture, fault->role, size.picwidth, size.picheight);

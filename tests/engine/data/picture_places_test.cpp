@@ -109,7 +109,7 @@ TEST(PicturePlaces, APictureFitsUpToTheRoomAtItsPlaceAndNoFurther) {
     }
 }
 
-TEST(PicturePlacesDeathTest, AStatusBarWiderThanTheScreenIsRefusedAtStartUp) {
+TEST(PicturePlacesDeathTest, AStatusBarWiderThanTheScreenIsRefusedAtStartUpUnlessAbsent) {
     TemporaryFolder folder;
     DataSet set = SmallDataSet();
     std::vector<PictureSize> sizes(PICCOUNT, {SMALL_PICTURE_WIDTH, SMALL_PICTURE_HEIGHT});
@@ -121,4 +121,9 @@ TEST(PicturePlacesDeathTest, AStatusBarWiderThanTheScreenIsRefusedAtStartUp) {
                                 " is damaged: picture " + std::to_string(PIC_STATUSBAR) +
                                 " \\(the status bar\\) is 324 x 40, too large for its place";
     EXPECT_EXIT((ShowQuitMessage(), OpenDataSet(set)), testing::ExitedWithCode(1), message);
+
+    // A status bar absent from the file is never drawn, and its size does not matter.
+    set.graphics[PIC_STATUSBAR].reset();
+    OpenDataSet(set);
+    CloseDataSet();
 }
