@@ -5,7 +5,7 @@
 namespace {
 
 // What a picture must stay inside, from its place: the 320 x 200 screen, the status bar (the
-// bottom 40 lines of it, centred on a wider screen), or the cell that a text gives each letter.
+// bottom 40 lines of it, centred on a wider screen), or the cell of a big letter in a text.
 struct Room {
     int width, height;
 };
@@ -14,8 +14,8 @@ constexpr Room STATUSBAR = {320, 40};
 constexpr Room LETTERCELL = {16, 16};
 
 // A run of pictures drawn at the same place, x rounded down to a multiple of 8 as it is drawn. A
-// picture drawn at several places has a row for each place that leaves it the least room; one
-// that a screen centres has the place it takes on the smallest screen.
+// picture drawn at several places has rows for those that leave it the least room across and
+// down; one that a screen centres has the place it takes on the smallest screen.
 struct PicturePlace {
     const char* role;
     int first, last;
@@ -50,8 +50,13 @@ constexpr PicturePlace picturePlaces[] = {
     // The tally and the victory.
     {"a breathing face",       PIC_BREATHFACE1,                   PIC_BREATHFACE1,                   0,                16,  SCREEN    },
     {"a breathing face",       PIC_BREATHFACE2,                   PIC_BREATHFACE2,                   0,                16,  SCREEN    },
-    // Each letter of a text in the cell of a wide one: the narrow ones advance by half of it.
-    {"a big letter",           PIC_COLON,                         PIC_APOSTROPHE,                    0,                0,   LETTERCELL},
+    // A big letter in its cell; the narrow ones, which advance by half a cell, at their rightmost
+    // and lowest places in the texts: the tally's time, "Let's see that again!", "15000 bonus!".
+    {"a big letter",           PIC_FIRSTBIGDIGIT,                 PIC_FIRSTBIGLETTER + 25,           0,                0,   LETTERCELL},
+    {"a big colon",            PIC_COLON,                         PIC_COLON,                         240,              80,  SCREEN    },
+    {"a big exclamation mark", PIC_EXCLAMATION,                   PIC_EXCLAMATION,                   312,              56,  SCREEN    },
+    {"a big exclamation mark", PIC_EXCLAMATION,                   PIC_EXCLAMATION,                   256,              128, SCREEN    },
+    {"a big apostrophe",       PIC_APOSTROPHE,                    PIC_APOSTROPHE,                    48,               56,  SCREEN    },
     {"the victory picture",    PIC_VICTORY,                       PIC_VICTORY,                       8,                4,   SCREEN    },
     {"the time-code box",      PIC_TIMECODEBOX,                   PIC_TIMECODEBOX,                   240,              64,  SCREEN    },
     {"the collapse",           PIC_FIRSTCOLLAPSE,                 PIC_LASTCOLLAPSE,                  120,              44,  SCREEN    },

@@ -14,7 +14,7 @@ namespace {
 
 // The largest size that each picture can have where the game draws it: the room from its place
 // to the right and bottom of the 320 x 200 screen, or of the 320 x 40 status bar for its fields,
-// or a wide big letter's cell. NOCHUNK where the edition lacks the picture.
+// or a big letter's cell. NOCHUNK where the edition lacks the picture.
 struct Room {
     int picture;
     int width, height;
@@ -45,8 +45,10 @@ const Room rooms[] = {
     {PIC_FIRSTBIGDIGIT,                       16,  16 }, // a wide letter's cell
     {PIC_PERCENT,                             16,  16 },
     {PIC_FIRSTBIGLETTER + 25,                 16,  16 },
-    {PIC_COLON,                               16,  16 }, // the narrow ones too
-    {PIC_APOSTROPHE,                          16,  16 },
+    {PIC_COLON,                               80,  120}, // the time's colon at (240, 80)
+    {PIC_EXCLAMATION,                         8,   72 }, // "Let's see that again!" at (0, 56),
+                                                         // "15000 bonus!" at (80, 128)
+    {PIC_APOSTROPHE,                          272, 144}, // its "Let's"
     {PIC_VICTORY,                             312, 196}, // at (8, 4)
     {ByEdition(37, NOCHUNK),                  80,  136}, // the time-code box at (240, 64)
     {ByEdition(NOCHUNK, 34),                  200, 156}, // the collapse at (124, 44)
