@@ -14,6 +14,9 @@ extern uint32_t screenHeight;
 extern int32_t screenBits; // -1: the desktop's depth
 extern bool usedoublebuffering;
 extern int32_t extravbls; // extra delay after each frame, in units of 8 ms
+// A second after each frame: no screen needs more, and the delay in milliseconds stays far inside
+// its 32 bits.
+inline constexpr int32_t MAX_EXTRAVBLS = 125;
 extern int32_t param_joystickindex;
 extern int32_t param_joystickhat; // -1: none
 extern int32_t param_samplerate;

@@ -118,6 +118,8 @@ private:
                 extravbls = Number(Next());
                 if (extravbls < 0)
                     Refuse("Extravbls must be positive!");
+                else if (extravbls > MAX_EXTRAVBLS)
+                    Refuse("Extravbls must be at most 125!");
             }
         } else if (arg == "--joystick") {
             if (Values(1, "The joystick option is missing the index argument!"))

@@ -59,9 +59,26 @@ int PaintRun(const int32_t* wallheight, int y, int x, int end, uint8_t* ceilingR
     return x;
 }
 
+// The pixels from x on that a wall covers; returns the first one it does not.
+int SkipCovered(const int32_t* wallheight, int y, int x, int end, Walk& u, Walk& v) {
+    int first = x;
+    while (first < end && (wallheight[first] >> 3) > y)
+        ++first;
+    u.at += u.step * (first - x);
+    v.at += v.step * (first - x);
+    return first;
+}
+
+// The tile is looked up at the first pixel that it paints: a tile that only covered pixels fall
+// on is never read, so its word may name any page, as maps do under solid walls.
 template <bool testWalls>
 int PaintTile(const int32_t* wallheight, int y, int x, int end, uint8_t* ceilingRow,
               uint8_t* floorRow, const uint16_t* plane, PageTable& table, Walk& u, Walk& v) {
+    if constexpr (testWalls) {
+        x = SkipCovered(wallheight, y, x, end, u, v);
+        if (x == end)
+            return x;
+    }
     const uint16_t t = plane[(63 - ((v.at >> 16) & 63)) * 64 + ((u.at >> 16) & 63)];
     const int c = t >> 8, f = t & 0xFF;
     const uint8_t* ceiling = c ? table.Get(c) : nullptr;

@@ -71,6 +71,8 @@ TEST_F(CommandLine, AcceptsScreenSizesThatAreWholeMultiples) {
     Parse({"--resf", "1366", "769", "--extravbls", "0"});
     EXPECT_EQ(screenWidth, 1366u);
     EXPECT_EQ(screenHeight, 769u);
+    Parse({"--extravbls", "125"});
+    EXPECT_EQ(extravbls, 125);
 }
 
 TEST_F(CommandLine, DerivesTheAudioBufferFromAGivenRate) {
@@ -108,21 +110,23 @@ TEST_F(CommandLineDeathTest, RefusesBadValuesWithTheirMessageAndTheUsageText) {
     };
     const Case cases[] = {
         {{"--res", "800", "600"},
-         "^Screen size must be a multiple of 320x200 or 320x240!\n\nVarnapor v1.7"                  },
+         "^Screen size must be a multiple of 320x200 or 320x240!\n\nVarnapor v1.7"                      },
         {{"--resf", "300", "100"},
-         "^Screen width must be at least 320!\nScreen height must be at least 200!\n\n"             },
-        {{"--tedlevel"},           "^The tedlevel option is missing the level argument!\n\nVarnapor"},
-        {{"--res", "640"},         "^The res option needs the width and/or the height argument!\n\n"},
-        {{"--bits", "12"},         "^Screen color depth must be 8, 16, 24, or 32!\n"                },
-        {{"--extravbls", "-1"},    "^Extravbls must be positive!\n"                                 },
-        {{"--samplerate", "0"},    "^The sample rate must be at least 700!\n"                       },
-        {{"--audiobuffer", "0"},   "^The audio buffer size must be at least 1!\n"                   },
-        {{"--res", "0", "0"},      "^Screen size must be at least 320x200!\n"                       },
-        {{"--NOWAIT"},             "^\nVarnapor v1.7"                                               },
-        {{"-nowait"},              "^\nVarnapor v1.7"                                               },
+         "^Screen width must be at least 320!\nScreen height must be at least 200!\n\n"                 },
+        {{"--tedlevel"},               "^The tedlevel option is missing the level argument!\n\nVarnapor"},
+        {{"--res", "640"},             "^The res option needs the width and/or the height argument!\n\n"},
+        {{"--bits", "12"},             "^Screen color depth must be 8, 16, 24, or 32!\n"                },
+        {{"--extravbls", "-1"},        "^Extravbls must be positive!\n"                                 },
+        {{"--extravbls", "126"},       "^Extravbls must be at most 125!\n"                              },
+        {{"--extravbls", "536870912"}, "^Extravbls must be at most 125!\n"                              },
+        {{"--samplerate", "0"},        "^The sample rate must be at least 700!\n"                       },
+        {{"--audiobuffer", "0"},       "^The audio buffer size must be at least 1!\n"                   },
+        {{"--res", "0", "0"},          "^Screen size must be at least 320x200!\n"                       },
+        {{"--NOWAIT"},                 "^\nVarnapor v1.7"                                               },
+        {{"-nowait"},                  "^\nVarnapor v1.7"                                               },
         {{"--help"},
          "^Varnapor v1.7 \\(\\$Revision: 248 \\$\\)\nOriginal Karnhold 3D by Vex "
-         "Software\n\nUsage: Varnapor \\[options\\]\nOptions:\n --help  "                           },
+         "Software\n\nUsage: Varnapor \\[options\\]\nOptions:\n --help  "                               },
     };
     for (const auto& c : cases)
         EXPECT_EXIT(ParseShowingOutput(c.args), testing::ExitedWithCode(1), c.output) << c.args[0];

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
+#include "view/reference_drawer.h"
 #include "view/view_scene.h"
 
 using namespace view_test;
@@ -85,4 +87,53 @@ TEST(FloorAndCeiling, AWallCoversTheRowsNearerTheHorizonThanItsHalfHeight) {
     tall.Draw(6 * 8);
     EXPECT_EQ(tall.At(11, HORIZON + 5), UNTOUCHED);
     EXPECT_NE(tall.At(11, HORIZON + 6), UNTOUCHED);
+}
+
+TEST(FloorAndCeiling, ReadsTheTileOfNoPixelThatAWallCovers) {
+    // A map may hold any word where no pixel shows the floor: here page 255, which the page set
+    // lacks, on every tile that the plain drawing does not read.
+    const auto pages = ScenePages();
+    std::mt19937 rng(16);
+    constexpr int width = 320, height = 160;
+    int poisoned = 0;
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        auto floor = RandomFloor(seed);
+        for (int trial = 0; trial < 6; ++trial) {
+            Pose pose(width, height);
+            int cx, cy;
+            do {
+                cx = static_cast<int>(rng() % 64), cy = static_cast<int>(rng() % 64);
+            } while (!Open(floor, cx, cy));
+            pose.Place((cx << 16) + static_cast<fixed>(rng() % 0x10000),
+                       (cy << 16) + static_cast<fixed>(rng() % 0x10000),
+                       static_cast<int>(rng() % 360));
+            std::vector<int32_t> heights(width);
+            std::vector<const uint8_t*> sources(width);
+            const int minWallHeight =
+                CastWalls(pose.view, floor.Scene(pages.Set()), {heights.data(), sources.data()});
+            const FloorView v{pose.view.viewx,   pose.view.viewy,           pose.view.viewsin,
+                              pose.view.viewcos, pose.view.heightnumerator, heights.data(),
+                              minWallHeight};
+
+            std::vector<uint16_t> plane(64 * 64, 0x0101);
+            std::vector<bool> read(64 * 64);
+            std::vector<uint8_t> wanted(width * height, UNTOUCHED);
+            reference::DrawFloorAndCeiling({wanted.data(), width, width, height}, v, plane.data(),
+                                           pages.Set(), &read);
+            for (int tile = 0; tile < 64 * 64; ++tile) {
+                plane[tile] =
+                    read[tile] ? static_cast<uint16_t>((rng() % 40) << 8 | rng() % 40) : 0xFFFF;
+                poisoned += !read[tile];
+            }
+            std::fill(wanted.begin(), wanted.end(), UNTOUCHED);
+            reference::DrawFloorAndCeiling({wanted.data(), width, width, height}, v, plane.data(),
+                                           pages.Set());
+            std::vector<uint8_t> pixels(width * height, UNTOUCHED);
+            DrawFloorAndCeiling({pixels.data(), width, width, height}, v, plane.data(),
+                                pages.Set());
+            ASSERT_EQ(reference::FirstDifference(pixels, wanted, width), "")
+                << "floor " << seed << " trial " << trial;
+        }
+    }
+    EXPECT_GT(poisoned, 0);
 }

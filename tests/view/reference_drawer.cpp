@@ -100,7 +100,7 @@ void DrawSpritePage(const Canvas& view, const int32_t* wallheight, const uint8_t
 namespace reference {
 
 void DrawFloorAndCeiling(const Canvas& view, const FloorView& v, const uint16_t* plane,
-                         const PageSet& pages) {
+                         const PageSet& pages, std::vector<bool>* tilesRead) {
     const int h = view.height >> 1, w = view.width >> 1;
     for (int y = std::max(1, v.minWallHeight >> 3); y < h; ++y) {
         const int32_t q = v.heightnumerator / y;
@@ -112,7 +112,10 @@ void DrawFloorAndCeiling(const Canvas& view, const FloorView& v, const uint16_t*
         for (int x = 0; x < view.width; ++x, u += du, n += dv) {
             if ((v.wallheight[x] >> 3) > y)
                 continue;
-            const uint16_t t = plane[(63 - ((n >> 16) & 63)) * 64 + ((u >> 16) & 63)];
+            const int tile = (63 - ((n >> 16) & 63)) * 64 + ((u >> 16) & 63);
+            if (tilesRead)
+                (*tilesRead)[tile] = true;
+            const uint16_t t = plane[tile];
             const int k = 63 + ((u >> 4) & 0xFC0) - ((n >> 10) & 63);
             if (t >> 8)
                 view.Row(h - 1 - y)[x] = pages.pages[t >> 8][k];

@@ -34,9 +34,9 @@ void DrawSpritePage(const Canvas& view, const int32_t* wallheight, const uint8_t
 namespace reference {
 
 // The textured floor and ceiling pixel by pixel from the horizon out, every pixel's tile looked up
-// on its own.
+// on its own; `tilesRead`, when given (64 x 64, as the plane), marks each tile whose word is read.
 void DrawFloorAndCeiling(const Canvas& view, const FloorView& v, const uint16_t* plane,
-                         const PageSet& pages);
+                         const PageSet& pages, std::vector<bool>* tilesRead = nullptr);
 
 // The whole view the plain way: the flat ceiling and floor, the sky, then the walls column by
 // column over them, the textured floor, the sprites from their page bytes, the weather, and the

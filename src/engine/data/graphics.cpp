@@ -10,6 +10,7 @@
 #include "engine/data/data_file_handle.h"
 #include "engine/data/data_files.h"
 #include "engine/data/huffman.h"
+#include "engine/data/picture_places.h"
 
 std::vector<PicSize> pictable;
 std::array<std::vector<uint8_t>, NUMCHUNKS> grsegs;
@@ -148,6 +149,20 @@ void LoadPictureSizes() {
     }
 }
 
+// Every picture drawn at a fixed place fits there, so that drawing it later stays on the screen.
+// A picture absent from the file is never drawn, whatever size the table gives it.
+void CheckPicturePlaces() {
+    std::vector<PicSize> present = pictable;
+    for (int picture = FIRSTPICCHUNK; picture <= LASTPICCHUNK; ++picture)
+        if (GRFILEPOS(picture) < 0)
+            present[picture - FIRSTPICCHUNK] = {};
+    if (auto fault = FindMisplacedPicture(present)) {
+        const PicSize& size = pictable[fault->picture - FIRSTPICCHUNK];
+        CA_DamagedFile(grfile.Name(), "picture %i (%s) is %i x %i, too large for its place",
+                       fault->picture, fault->role, size.picwidth, size.picheight);
+    }
+}
+
 void CheckChunkNumber(int chunk, const char* use) {
     if (chunk < 0 || chunk >= NUMCHUNKS)
         Quit("Graphics chunk %i (%s) does not exist", chunk, use);
@@ -168,6 +183,7 @@ void CAL_SetupGrFile() {
     if (GRFILEPOS(PICSIZECHUNK) < 0)
         CA_DamagedFile(grfile.Name(), "it holds no picture sizes");
     LoadPictureSizes();
+    CheckPicturePlaces();
 }
 
 void CAL_ShutdownGrFile() {

@@ -53,6 +53,8 @@ inline constexpr int PIC_LASTOTHERFACE = ByEdition(132, 147);
 // The intermission, the victory and the high scores.
 inline constexpr int PIC_FIRSTINTERMISSION = ByEdition(43, 36);
 inline constexpr int PIC_LASTINTERMISSION = ByEdition(85, 78);
+inline constexpr int PIC_BREATHFACE1 = PIC_FIRSTINTERMISSION; // the tally's face, two frames
+inline constexpr int PIC_BREATHFACE2 = ByEdition(84, 77);
 // The big letters among the intermission set: digits 0 to 9 and letters A to Z run on.
 inline constexpr int PIC_COLON = ByEdition(44, 37);
 inline constexpr int PIC_FIRSTBIGDIGIT = ByEdition(45, 38);
@@ -111,6 +113,7 @@ static_assert(isFirstEdition ||
                SECRETPALCHUNK == ENDPALCHUNK + 9 && DEMOCHUNK == SECRETPALCHUNK + 1 &&
                LASTUNREADCHUNK == DEMOCHUNK + DEMOCOUNT && LASTUNREADCHUNK + 1 == NUMCHUNKS));
 static_assert(PIC_FIRSTBIGDIGIT == PIC_COLON + 1 && PIC_PERCENT == PIC_FIRSTBIGDIGIT + 10 &&
-              PIC_FIRSTBIGLETTER == PIC_PERCENT + 1 && PIC_EXCLAMATION == PIC_FIRSTBIGLETTER + 26);
+              PIC_FIRSTBIGLETTER == PIC_PERCENT + 1 && PIC_EXCLAMATION == PIC_FIRSTBIGLETTER + 26 &&
+              PIC_APOSTROPHE == PIC_EXCLAMATION + 1);
 static_assert(PIC_LASTOTHERFACE + 1 == PIC_PAUSED && PIC_PAUSED + 1 == PIC_FLOORLOADING &&
               PIC_FLOORLOADING == LASTPICCHUNK);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/quit.h"
-#include "base/settings.h"
 #include "engine/data/graphics.h"
 #include "engine/video/drawing.h"
 #include "engine/video/palette.h"
@@ -48,12 +47,9 @@ void LoadTileSheet() {
 }
 
 void LoadLatchPicture(int picture) {
+    // Every latched picture has its place in the status bar or on the screen, and the graphics
+    // files are refused at start-up when it does not fit there.
     PicSize size = CA_PictureSize(picture);
-    // A latch is drawn whole onto the screen, so it can be no larger than the screen.
-    if (static_cast<uint32_t>(size.picwidth) > screenWidth ||
-        static_cast<uint32_t>(size.picheight) > screenHeight)
-        Quit("Picture %i is %i x %i, too large to be latched", picture, size.picwidth,
-             size.picheight);
     SDL_Surface* surface =
         LatchSurface(size.picwidth, size.picheight, "Unable to create surface for picture!");
     latchpics[FIRST_PICTURE_LATCH + picture - LATCHPICFIRST] = surface;

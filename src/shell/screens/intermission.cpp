@@ -29,10 +29,6 @@
 
 namespace {
 
-// The breathing face's two frames among the tally's pictures.
-constexpr int PIC_FACE1 = PIC_FIRSTINTERMISSION;
-constexpr int PIC_FACE2 = ByEdition(84, 77);
-
 constexpr int FLOOR_BONUS = 15000;   // a boss or secret floor's flat award
 constexpr int RATIO_BONUS = 10000;   // for each ratio of 100 %
 constexpr int TIME_BONUS_STEP = 500; // for each second under par
@@ -297,7 +293,7 @@ void Brask_Breathe() {
     SDL_Delay(5);
     if (GetTimeCount() - lastBreathTime > breathWait) {
         breathFrame ^= 1;
-        VWB_DrawPic(0, 16, breathFrame ? PIC_FACE2 : PIC_FACE1);
+        VWB_DrawPic(0, 16, breathFrame ? PIC_BREATHFACE2 : PIC_BREATHFACE1);
         Present();
         breathWait = 35;
         lastBreathTime = GetTimeCount();
@@ -310,7 +306,7 @@ void LevelCompleted() {
     StartCPMusic(MUS_TALLY);
     IN_ClearKeysDown();
     IN_StartAck();
-    VWB_DrawPic(0, 16, PIC_FACE1);
+    VWB_DrawPic(0, 16, PIC_BREATHFACE1);
 
     if (const SpecialFloor* special = SpecialFloorOf(mapon))
         TallySpecialFloor(*special);

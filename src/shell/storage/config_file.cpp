@@ -64,19 +64,23 @@ template <class IO> void Fields(IO& io, ConfigRecord& r) {
 }
 
 // Reads the fields that the bytes hold whole; the field cut off by the end and all that follow it
-// keep the values they had (the bytes left over belong to the cut field, not to the next).
+// keep the values they had (the bytes left over belong to the cut field, not to the next). An
+// array is one field: a name or a binding table cut short is not read at all.
 class ShortFileReader {
 public:
     explicit ShortFileReader(std::span<const uint8_t> bytes) : reader_(bytes) {}
 
     template <class T> void operator()(T& field) {
+        ended_ = ended_ || reader_.Remaining() < sizeof(T);
+        if (ended_)
+            return;
         if constexpr (std::is_integral_v<T>) {
-            ended_ = ended_ || reader_.Remaining() < sizeof(T);
-            if (!ended_)
-                field = reader_.Read<T>();
+            field = reader_.Read<T>();
         } else {
+            static_assert(std::is_integral_v<typename T::value_type> &&
+                          sizeof(T) == std::tuple_size_v<T> * sizeof(typename T::value_type));
             for (auto& element : field)
-                (*this)(element);
+                element = reader_.Read<typename T::value_type>();
         }
     }
 

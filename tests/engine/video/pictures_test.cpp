@@ -204,7 +204,7 @@ TEST(PicturesDeathTest, PicturesThatDoNotFitEndTheProgram) {
              std::vector<PictureSize> sizes(PICCOUNT, {8, 2});
              sizes[PICTURE - FIRSTPICCHUNK] = {644, 1}; // wider than the screen
              set.graphics[PICSIZECHUNK] = PictureTableBytes(sizes);
-         },                                                  [] { LoadLatchMem(); }, "too large to be latched"      },
+         },                                                  [] { LoadLatchMem(); }, "too large for its place"      },
         {[](DataSet& set) { set.graphics[TILE8MCHUNK]->resize(64); },
          [] { VWB_DrawTile8M(0, 0, 1); },                                                     "holds 64 bytes instead of 128"},
     };

@@ -259,6 +259,36 @@ TEST_F(ConfigFile, AShortFileTakesTheDefaultsForWhatItLacks) {
     }
 }
 
+TEST_F(ConfigFile, AFieldThatTheFileCutsIsNotReadAtAll) {
+    constexpr size_t ROW_BYTES = 66, SCORES_AT = 2;
+    for (int row = 0; row < MAXSCORES; ++row) {
+        std::snprintf(Scores[row].playername.data(), Scores[row].playername.size(), "Stored %d",
+                      row);
+        Scores[row].finalscore = 1000 + row;
+        Scores[row].floorreached = static_cast<uint16_t>(20 + row);
+    }
+    dirscan = {1, 2, 3, 4};
+    auto stored = Stored();
+    const auto builtIn = DefaultScores();
+    SetDefaultBindings();
+    const auto builtInDirections = dirscan;
+
+    // Cut in the third row's name: the first two rows come from the file, the third is built in.
+    Scores = builtIn;
+    ApplyConfig(
+        std::vector<uint8_t>(stored.begin(), stored.begin() + SCORES_AT + 2 * ROW_BYTES + 5));
+    EXPECT_STREQ(Scores[1].playername.data(), "Stored 1");
+    EXPECT_EQ(Scores[1].finalscore, 1001);
+    EXPECT_STREQ(Scores[2].playername.data(), builtIn[2].playername.data());
+    EXPECT_EQ(Scores[2].finalscore, builtIn[2].finalscore);
+    EXPECT_EQ(Scores[2].floorreached, builtIn[2].floorreached);
+
+    // Cut in the second key of the directions: none of them is read.
+    ApplyConfig(std::vector<uint8_t>(stored.begin(), stored.begin() + DIRSCAN_AT + 6));
+    EXPECT_EQ(Scores[6].finalscore, 1006);
+    EXPECT_EQ(dirscan, builtInDirections);
+}
+
 TEST_F(ConfigFile, IgnoresAFileWithTheMagicInTheWrongOrder) {
     auto bytes = Stored();
     bytes[0] = 0xFE;
