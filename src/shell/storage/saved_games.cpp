@@ -422,32 +422,37 @@ bool PlaceFits(const objstruct& ob) {
            near(ob.posx, ob.cellx) && near(ob.posy, ob.celly) && step;
 }
 
-// The player stands on the cell of his position and walks no tile steps; like the projectiles he
-// is never entered into actorat. Only a spectre is still worth points for its first death.
+// Like the projectiles the player is never entered into actorat. Only a spectre is still worth
+// points for its first death.
 bool FlagsFit(const objstruct& ob, const statestruct* state, bool unmapped) {
     bool hostile = ob.flagset & OF_HOSTILE;
     return (ob.flagset & ~ACTOR_FLAGS) == 0 && ((ob.flagset & OF_UNMAPPED) != 0) == unmapped &&
            (!(ob.flagset & OF_PICKUP) || ob.kind == KIND_SPECTRE) && !(hostile && LooksOut(state));
 }
 
-bool PlayerFits(const objstruct& ob) {
-    return ob.kind == KIND_PLAYER && ob.cellx == (ob.posx >> TILESHIFT) &&
-           ob.celly == (ob.posy >> TILESHIFT) && ob.stepleft == 0;
+// The player stands on the cell of his position, except in the victory walk, which backs him
+// north of it; he walks no tile steps.
+bool PlayerFits(const objstruct& ob, bool walksOff) {
+    fixed north = (static_cast<fixed>(ob.celly) << TILESHIFT) - VICTORY_WALK;
+    bool onCell = walksOff ? north <= ob.posy && (ob.posy >> TILESHIFT) <= ob.celly
+                           : ob.celly == (ob.posy >> TILESHIFT);
+    return ob.kind == KIND_PLAYER && InsideGrid(ob.posx, ob.posy) && ob.celly < MAPSIZE &&
+           ob.cellx == (ob.posx >> TILESHIFT) && onCell && ob.stepleft == 0;
 }
 
 // The fields that play gives an actor, each by itself and against its state and kind.
-bool ActorFits(const objstruct& ob, const statestruct* state, bool isPlayer) {
+bool ActorFits(const objstruct& ob, const statestruct* state, bool isPlayer, bool inending) {
     const StateRun* run = isPlayer ? nullptr : RunOf(state, ob.kind);
-    if (isPlayer ? !PlayerFits(ob) : !run)
+    if (isPlayer ? !PlayerFits(ob, inending && state != &s_deathcam) : !run)
         return false;
     return FlagsFit(ob, state, isPlayer || run->unmapped) && TimeFits(ob, state) &&
-           ob.heading >= HD_EAST && ob.heading <= HD_NONE && PlaceFits(ob) && ob.angledeg >= 0 &&
-           ob.angledeg <= LAST_ANGLE && ob.lifepoints <= MostHitPoints() && ob.pace >= 0 &&
-           ob.pace <= MOST_PACE && CountFits(ob) && ob.aux2 >= 0 && ob.aux2 <= MOST_REACTION_TICS &&
-           (ob.outofsight == 0 || ob.outofsight == 1);
+           ob.heading >= HD_EAST && ob.heading <= HD_NONE && (isPlayer || PlaceFits(ob)) &&
+           ob.angledeg >= 0 && ob.angledeg <= LAST_ANGLE && ob.lifepoints <= MostHitPoints() &&
+           ob.pace >= 0 && ob.pace <= MOST_PACE && CountFits(ob) && ob.aux2 >= 0 &&
+           ob.aux2 <= MOST_REACTION_TICS && (ob.outofsight == 0 || ob.outofsight == 1);
 }
 
-std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool& ended) {
+std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool inending, bool& ended) {
     SavedActor actor;
     int32_t reference = 0;
     ActorFields(in, actor.record, reference);
@@ -459,19 +464,20 @@ std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool& ended) 
         return actor;
     actor.state =
         isPlayer ? PlayerStateFromSavedNumber(reference) : StateFromSavedNumber(reference);
-    if (!actor.state || !ActorFits(actor.record, actor.state, isPlayer))
+    if (!actor.state || !ActorFits(actor.record, actor.state, isPlayer, inending))
         return std::nullopt;
     return actor;
 }
 
 bool ReadActors(ByteReader& in, SavedGame& saved) {
     bool ended = false;
-    auto first = ReadActor(in, true, ended);
+    const bool inending = saved.game.inending;
+    auto first = ReadActor(in, true, inending, ended);
     if (!first)
         return false;
     saved.actors.push_back(*first);
     while (saved.actors.size() <= MAXACTORS) {
-        auto next = ReadActor(in, false, ended);
+        auto next = ReadActor(in, false, inending, ended);
         if (!next)
             return false;
         if (ended)
@@ -556,28 +562,49 @@ bool WaitAgrees(const SavedGame& s, const objstruct& ob) {
            s.tiles[d.cellx * MAPSIZE + d.celly] == (TM_DOORBIT | door);
 }
 
-// An actor that blocks the way stands where walkers go: on open floor or in a doorway. Corpses
-// and what is never entered into actorat may lie anywhere a body can.
-bool GroundAgrees(const SavedGame& s, const objstruct& ob) {
-    if (ob.flagset & (OF_UNMAPPED | OF_PASSABLE))
+// The player and every actor that blocks the way stand where walkers go: on open floor or in a
+// doorway. Corpses and what flies or drifts may lie anywhere a body can.
+bool GroundAgrees(const SavedGame& s, const objstruct& ob, bool isPlayer) {
+    if (!isPlayer && (ob.flagset & (OF_UNMAPPED | OF_PASSABLE)))
         return true;
     uint8_t tile = s.tiles[ob.cellx * MAPSIZE + ob.celly];
     return tile == TM_EMPTY || (tile & TM_DOORBIT);
 }
 
+// The episode's end runs as the replay of a final boss's death, the camera standing in for the
+// player, or as the victory walk from the exit, which needs its room north of the player inside
+// the grid; the first edition's walk has the runner along, whose run ends the episode.
+bool EndingAgrees(const SavedGame& s) {
+    if (!s.game.inending)
+        return true;
+    const SavedActor& player = s.actors[0];
+    if (player.state == &s_deathcam)
+        return true;
+    bool room = (static_cast<fixed>(player.record.celly) << TILESHIFT) >= VICTORY_WALK;
+    bool runner = std::ranges::any_of(
+        s.actors, [](const SavedActor& a) { return a.record.kind == KIND_BRASK; });
+    return room && (runner || !isFirstEdition);
+}
+
 bool ActorsAgree(const SavedGame& s) {
-    return std::ranges::all_of(s.actors, [&](const SavedActor& a) {
-        return WaitAgrees(s, a.record) && GroundAgrees(s, a.record);
-    });
+    for (size_t i = 0; i < s.actors.size(); ++i) {
+        const objstruct& ob = s.actors[i].record;
+        if (!WaitAgrees(s, ob) || !GroundAgrees(s, ob, i == 0))
+            return false;
+    }
+    return true;
 }
 
 // A moving wall has not yet finished its second tile, and both the tile it leaves and the one it
 // enters lie inside the grid: the end of the move writes the wall into the second.
 bool PushWallFits(const SavedGame& s) {
-    if (s.pwalldir >= std::size(dirs) || s.pwallpos >= PWALLSTEPS)
+    if (s.pwalldir >= std::size(dirs) || s.pwallpos >= PWALLSTEPS || !CodeFits(s.pwalltile))
         return false;
     if (s.pwallstate == 0)
         return true;
+    // The moving wall is one of the grid's walls, and lands as one.
+    if (s.pwalltile == 0 || s.pwalltile == TM_PUSHWALL || (s.pwalltile & TM_DOORBIT))
+        return false;
     const dirstepstruct step = dirs[s.pwalldir];
     return s.pwallstate < PWALLMOVETICS && InsideMap(s.pwallx, s.pwally) &&
            InsideMap(s.pwallx + step.dx, s.pwally + step.dy);
@@ -645,7 +672,7 @@ std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes) {
     for (const auto& d : s.doors)
         if (!DoorFits(d))
             return std::nullopt;
-    if (!DoorsAgree(s) || !ActorsAgree(s))
+    if (!DoorsAgree(s) || !ActorsAgree(s) || !EndingAgrees(s))
         return std::nullopt;
     return saved;
 }
@@ -740,6 +767,17 @@ void RepairPushWallFloors() {
     }
 }
 
+// A move by nothing: the player's cell and area follow his position, and the exit tile is tested.
+// Once the episode's end has begun, that would begin it again on the exit; and the victory walk
+// measures its way north from the exit's cell, which it has left behind. The cell is then kept.
+void RefreshThePlayersCell() {
+    if (!gamestate.inending) {
+        Thrust(0, 0);
+        return;
+    }
+    player->area = AreaOfWord(MapWord(0, player->cellx, player->celly));
+}
+
 void ApplyChecksumPenalties() {
     Message(CORRUPTED);
     IN_ClearKeysDown();
@@ -777,7 +815,7 @@ void PutSavedGame(const SavedGame& s, int x, int y) {
 
     if (gamestate.secretsgot)
         RepairPushWallFloors();
-    Thrust(0, 0);
+    RefreshThePlayersCell();
     lastgamemusicoffset = s.musicoffset < 0 ? 0 : s.musicoffset;
     if (s.storedChecksum != s.computedChecksum)
         ApplyChecksumPenalties();

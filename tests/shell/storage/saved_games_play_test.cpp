@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/build_settings.h"
+#include "base/fixed.h"
 #include "engine/data/maps.h"
 #include "engine/input/input.h"
 #include "fuzz/quit_escape.h"
@@ -27,6 +29,7 @@
 #include "view/frame.h"
 #include "view/view_setup.h"
 #include "world/actors/actor.h"
+#include "world/actors/finales.h"
 #include "world/actors/movement.h"
 #include "world/actors/sight.h"
 #include "world/actors/state_sequence.h"
@@ -108,8 +111,8 @@ protected:
         DataSet set = SmallDataSet();
         DrawFloorPlanes(
             {
-                "##########", "#...g.g..#", "#.g.g....#", "####-#####", "#....L...#", "#..P^....#",
-                "##########"
+                "##########", "#...g.g..#", "#.g.g....#", "####-#####", "#....L...#", "#........#",
+                "#..P^....#", "#........#", "##########"
         },
             {.extra = {{'g', AreaCode(1), GUARD_STAND}, {'L', AreaCode(1), LAMP}}});
         set.maps[0] = MapSource{"Saved", {}};
@@ -141,7 +144,7 @@ protected:
         ASSERT_EQ(waiting->stepleft, -1);
         FirstSighting(ActorAt(6, 1));
         tics = 1;
-        PushWall(3, 5, CARD_WEST);
+        PushWall(3, 6, CARD_WEST);
         for (int i = 0; i < 20; ++i)
             MovePWalls();
     }
@@ -254,6 +257,11 @@ const Row rows[] = {
          Put16(l.file, at + actor::CELLY, 0);
          Put32(l.file, at + actor::POSY, 0x8000);
      }},
+    {"a player inside a wall", true,
+     [](Layout& l) {
+         Put32(l.file, ACTORS + actor::POSX, 0x8000);
+         Put16(l.file, ACTORS + actor::CELLX, 0);
+     }},
     {"a player between cells", true,
      [](Layout& l) { Put32(l.file, ACTORS + actor::POSX, (3 << 16) + 0x8000); }},
     {"a guard stronger than any kind", true,
@@ -285,6 +293,10 @@ const Row rows[] = {
     {"a door whose record lies away from its cell", true,
      [](Layout& l) { l.file[l.Door(0) + door::CELLX] = 10; }},
 
+    // The push wall.
+    {"a moving wall that lands as a door of no record", true,
+     [](Layout& l) { l.file[l.after + PWALLTILE] = 0xFF; }},
+
     // The statics.
     {"a static's sprite beyond the page file", true,
      [](Layout& l) { Put16(l.file, l.Static(0) + statics::SPRITE, 30000); }},
@@ -309,6 +321,17 @@ const Row rows[] = {
      [](Layout& l) { Put32(l.file, GAMESTATE + 12, EXTRAPOINTS + 1); }},
     {"a treasure count that the floor's treasures overflow", true,
      [](Layout& l) { Put16(l.file, GAMESTATE + 48, INT16_MAX); }},
+    {"the victory walk with no room for it north of the player", true,
+     [](Layout& l) {
+         l.file[GAMESTATE + 70] = 1;
+         Put32(l.file, ACTORS + actor::POSY, (5 << 16) + 0x8000);
+         Put16(l.file, ACTORS + actor::CELLY, 5);
+     }},
+    {"the victory walk without its runner, which ends the first edition's", isFirstEdition,
+     [](Layout& l) {
+         l.file[GAMESTATE + 70] = 1;
+         Put32(l.file, ACTORS + actor::POSY, (6 << 16) - 0x20000);
+     }},
     {"a key that no door asks for", true,
      [](Layout& l) { Put16(l.file, GAMESTATE + 22, 0x10); }},
     {"the highest score, with kills to come", false,
@@ -375,6 +398,25 @@ std::string RowName(const testing::TestParamInfo<Row>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachClassOfDamage, LoadedGamesPlayRow, testing::ValuesIn(rows), RowName);
+
+// The walk from the exit leaves the player's cell behind him, and a game saved during it goes on.
+TEST_F(LoadedGamesPlay, AGameSavedDuringTheVictoryWalkLoadsAndWalksOn) {
+    if constexpr (isFirstEdition)
+        SpawnBraskVictory();
+    gamestate.inending = true;
+    tics = TICS_PER_FRAME;
+    for (int frame = 0; frame < 20; ++frame)
+        for (objstruct* ob = player; ob; ob = ob->nextobj)
+            DoActor(ob);
+    ASSERT_LT(player->posy >> TILESHIFT, player->celly);
+    bool waited = false;
+    ASSERT_TRUE(Load(Saved(), waited));
+    EXPECT_FALSE(waited);
+    EXPECT_TRUE(Play());
+    if (playstate == PS_PLAYING) { // the first edition's runner may have ended the episode
+        EXPECT_TRUE(Load(Saved(), waited));
+    }
+}
 
 // The saturating counts of the rows above do move: a kill is paid, and counted up to the end.
 TEST_F(LoadedGamesPlay, KillsAtTheEndOfTheirRangeStayThere) {
