@@ -606,16 +606,24 @@ bool PushWallFits(const SavedGame& s) {
     if (s.pwalltile == 0 || s.pwalltile == TM_PUSHWALL || (s.pwalltile & TM_DOORBIT))
         return false;
     const dirstepstruct step = dirs[s.pwalldir];
-    return s.pwallstate < PWALLMOVETICS && InsideMap(s.pwallx, s.pwally) &&
-           InsideMap(s.pwallx + step.dx, s.pwally + step.dy);
+    const int nextx = s.pwallx + step.dx, nexty = s.pwally + step.dy;
+    if (s.pwallstate >= PWALLMOVETICS || !InsideMap(s.pwallx, s.pwally) || !InsideMap(nextx, nexty))
+        return false;
+    // It covers the tile it leaves and the one it enters, and holds the second against walkers.
+    return s.tiles[s.pwallx * MAPSIZE + s.pwally] == TM_PUSHWALL &&
+           s.tiles[nextx * MAPSIZE + nexty] == TM_PUSHWALL &&
+           CodeAt(s, nextx, nexty) == s.pwalltile;
 }
 
+// A door's code stands in actorat only in its own doorway: a walker that meets it elsewhere would
+// wait for a door that never clears the way.
 bool ReferencesFit(const SavedGame& s) {
-    for (uint16_t code : s.actorcodes) {
+    for (size_t cell = 0; cell < MAPAREA; ++cell) {
+        uint16_t code = s.actorcodes[cell];
         if (code & ACTOR_REFERENCE) {
             if ((code & ~ACTOR_REFERENCE) >= s.actors.size())
                 return false;
-        } else if (!CodeFits(code)) {
+        } else if (!CodeFits(code) || ((code & AT_DOORBIT) && s.tiles[cell] != code)) {
             return false;
         }
     }

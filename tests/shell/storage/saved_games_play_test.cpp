@@ -35,6 +35,7 @@
 #include "world/actors/state_sequence.h"
 #include "world/actors/state_tables.h"
 #include "world/level/doors.h"
+#include "world/level/grids.h"
 #include "world/level/level_setup.h"
 #include "world/level/push_wall.h"
 #include "world/level/statics.h"
@@ -296,6 +297,11 @@ const Row rows[] = {
     // The push wall.
     {"a moving wall that lands as a door of no record", true,
      [](Layout& l) { l.file[l.after + PWALLTILE] = 0xFF; }},
+
+    {"a moving wall on cells that the grid does not cover", true,
+     [](Layout& l) { Put16(l.file, l.after + PWALLY, 5); }},
+    {"a door's code away from its doorway, where a guard would meet it", true,
+     [](Layout& l) { Put16(l.file, ACTORCODES + 2 * (4 * 64 + 4), AT_DOORBIT); }},
 
     // The statics.
     {"a static's sprite beyond the page file", true,
