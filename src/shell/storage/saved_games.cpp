@@ -13,6 +13,7 @@
 #include "base/bytes.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/data/maps.h"
+#include "engine/data/pages.h"
 #include "engine/input/ack.h"
 #include "engine/input/input.h"
 #include "engine/video/pictures.h"
@@ -310,6 +311,15 @@ bool RatiosFit(const std::array<levelratiostruct, LEVELRATIOCOUNT>& ratios) {
     });
 }
 
+// A wall, jamb or not, whose two faces the page file holds among its walls: the view draws each
+// wall code from a pair of pages.
+bool WallDrawn(uint8_t tile) {
+    int wall = tile & ~TM_JAMBBIT;
+    if (tile == TM_EMPTY || tile == TM_PUSHWALL || (tile & TM_DOORBIT))
+        return true;
+    return 2 * wall <= PMSpriteStart;
+}
+
 // A door code of the grids names a door of the table.
 bool CodeFits(uint16_t code) {
     if (code & ~0xFF)
@@ -603,7 +613,8 @@ bool PushWallFits(const SavedGame& s) {
     if (s.pwallstate == 0)
         return true;
     // The moving wall is one of the grid's walls, and lands as one.
-    if (s.pwalltile == 0 || s.pwalltile == TM_PUSHWALL || (s.pwalltile & TM_DOORBIT))
+    if (s.pwalltile == 0 || s.pwalltile == TM_PUSHWALL || (s.pwalltile & TM_DOORBIT) ||
+        !WallDrawn(s.pwalltile))
         return false;
     const dirstepstruct step = dirs[s.pwalldir];
     const int nextx = s.pwallx + step.dx, nexty = s.pwally + step.dy;
@@ -627,10 +638,8 @@ bool ReferencesFit(const SavedGame& s) {
             return false;
         }
     }
-    for (uint8_t tile : s.tiles)
-        if (!CodeFits(tile))
-            return false;
-    return true;
+    return std::ranges::all_of(s.tiles,
+                               [](uint8_t tile) { return CodeFits(tile) && WallDrawn(tile); });
 }
 
 std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes) {

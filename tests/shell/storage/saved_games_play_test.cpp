@@ -298,6 +298,10 @@ const Row rows[] = {
     {"a moving wall that lands as a door of no record", true,
      [](Layout& l) { l.file[l.after + PWALLTILE] = 0xFF; }},
 
+    {"a wall whose faces the page file does not hold", true,
+     [](Layout& l) { l.file[TILES + 5 * 64 + 3] = 62; }},
+    {"a moving wall whose faces the page file does not hold", true,
+     [](Layout& l) { l.file[l.after + PWALLTILE] = 62; }},
     {"a moving wall on cells that the grid does not cover", true,
      [](Layout& l) { Put16(l.file, l.after + PWALLY, 5); }},
     {"a door's code away from its doorway, where a guard would meet it", true,
