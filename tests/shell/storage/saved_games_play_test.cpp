@@ -301,7 +301,10 @@ const Row rows[] = {
     {"a wall whose faces the page file does not hold", true,
      [](Layout& l) { l.file[TILES + 5 * 64 + 3] = 62; }},
     {"a moving wall whose faces the page file does not hold", true,
-     [](Layout& l) { l.file[l.after + PWALLTILE] = 62; }},
+     [](Layout& l) {
+         l.file[l.after + PWALLTILE] = 62;
+         Put16(l.file, ACTORCODES + 2 * (2 * 64 + 6), 62); // the cell it enters
+     }},
     {"a moving wall on cells that the grid does not cover", true,
      [](Layout& l) { Put16(l.file, l.after + PWALLY, 5); }},
     {"a door's code away from its doorway, where a guard would meet it", true,
