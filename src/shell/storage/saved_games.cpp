@@ -23,6 +23,7 @@
 #include "world/actors/actor.h"
 #include "world/actors/behaviours.h"
 #include "world/actors/bosses.h"
+#include "world/actors/damage.h"
 #include "world/actors/finales.h"
 #include "world/actors/movement.h"
 #include "world/actors/sight.h"
@@ -443,11 +444,12 @@ bool FlagsFit(const objstruct& ob, const statestruct* state, bool unmapped) {
 // The player stands on the cell of his position, except in the victory walk, which backs him
 // north of it; he walks no tile steps.
 bool PlayerFits(const objstruct& ob, bool walksOff) {
+    if (ob.kind != KIND_PLAYER || !InsideGrid(ob.posx, ob.posy) || ob.celly >= MAPSIZE)
+        return false;
     fixed north = (static_cast<fixed>(ob.celly) << TILESHIFT) - VICTORY_WALK;
     bool onCell = walksOff ? north <= ob.posy && (ob.posy >> TILESHIFT) <= ob.celly
                            : ob.celly == (ob.posy >> TILESHIFT);
-    return ob.kind == KIND_PLAYER && InsideGrid(ob.posx, ob.posy) && ob.celly < MAPSIZE &&
-           ob.cellx == (ob.posx >> TILESHIFT) && onCell && ob.stepleft == 0;
+    return ob.cellx == (ob.posx >> TILESHIFT) && onCell && ob.stepleft == 0;
 }
 
 // The fields that play gives an actor, each by itself and against its state and kind.
@@ -457,9 +459,10 @@ bool ActorFits(const objstruct& ob, const statestruct* state, bool isPlayer, boo
         return false;
     return FlagsFit(ob, state, isPlayer || run->unmapped) && TimeFits(ob, state) &&
            ob.heading >= HD_EAST && ob.heading <= HD_NONE && (isPlayer || PlaceFits(ob)) &&
-           ob.angledeg >= 0 && ob.angledeg <= LAST_ANGLE && ob.lifepoints <= MostHitPoints() &&
-           ob.pace >= 0 && ob.pace <= MOST_PACE && CountFits(ob) && ob.aux2 >= 0 &&
-           ob.aux2 <= MOST_REACTION_TICS && (ob.outofsight == 0 || ob.outofsight == 1);
+           ob.angledeg >= 0 && ob.angledeg <= LAST_ANGLE && ob.lifepoints >= -MOST_SHOT_DAMAGE &&
+           ob.lifepoints <= MostHitPoints() && ob.pace >= 0 && ob.pace <= MOST_PACE &&
+           CountFits(ob) && ob.aux2 >= 0 && ob.aux2 <= MOST_REACTION_TICS &&
+           (ob.outofsight == 0 || ob.outofsight == 1);
 }
 
 std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool inending, bool& ended) {
