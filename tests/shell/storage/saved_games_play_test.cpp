@@ -105,6 +105,8 @@ int32_t StateNumber(const statestruct& state) {
 // chases him, the others stand. The player faces the door from the south.
 class LoadedGamesPlay : public testing::Test {
 protected:
+    TemporaryFolder folder; // the data set's files, apart from the tests run beside this one
+
     void SetUp() override {
         scripted_events::Reset();
         virtual_clock::Set(0);
