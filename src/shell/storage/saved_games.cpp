@@ -532,14 +532,15 @@ uint16_t CodeAt(const SavedGame& s, int x, int y) {
 }
 
 // A door of the grid: its record lies at its cell. It stands fully open with its doorway free of
-// its code, and shut with it closed; opening and shutting, its code holds the doorway.
+// its code; shut, opening or shutting, its code holds the doorway.
 bool DoorAgrees(const SavedGame& s, int door, int x, int y) {
     const doorobjstruct& d = s.doors[door];
     if (d.cellx != x || d.celly != y)
         return false;
     uint16_t position = s.doorpositions[door];
     uint16_t code = CodeAt(s, x, y);
-    bool blocks = code == (AT_DOORBIT | door);
+    // A body that fell in the doorway as the door shut lies there in place of the door's code.
+    bool blocks = code == (AT_DOORBIT | door) || (code & ACTOR_REFERENCE);
     switch (d.motion) {
     case DM_OPEN:
         return position == DOOROPEN && (code == AT_EMPTY || (code & ACTOR_REFERENCE));
