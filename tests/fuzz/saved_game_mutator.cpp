@@ -152,6 +152,7 @@ const Field actorFields[] = {
     {"outofsight",          63, Type::I16, 0, 1                 },
 };
 constexpr size_t ACTOR_STATE = 10;
+constexpr int ACTOR_CODE = 0x8000; // | the record's number, in an actor code
 
 const Field staticFields[] = {
     {"cellx",   0, Type::U8,   0,        LAST_CELL  },
@@ -263,7 +264,7 @@ private:
         const int64_t high = f.high == ANY ? typeHigh : f.high;
         if (f.flags && Below(2))
             return Read(f) ^ (int64_t{1} << Below(Size(f.type) * 8));
-        if (Below(10) < 7) {
+        if (Below(10) < 8) {
             const int64_t within[] = {low,
                                       high,
                                       low + 1,
@@ -310,12 +311,15 @@ private:
         const size_t record = ActorRecord();
         if (Below(4))
             return Edge(actorFields, record);
-        // The state: each end of the sequence and beyond, or a number that is no multiple.
+        // The state: any of the sequence, each end of it and beyond, the player's few, or a
+        // number that is no multiple.
         const auto sequence = StateSequence();
         const int64_t first = SavedStateNumber(sequence.front()).value_or(0);
         const int64_t last = SavedStateNumber(sequence.back()).value_or(0);
-        const int64_t states[] = {first, last, first - 17, last + 17, 1,
-                                  -1,    34,   51,         INT32_MIN, INT32_MAX};
+        if (Below(2))
+            return Write(record + ACTOR_STATE, 4, first + 17 * int64_t{Below(sequence.size())});
+        const int64_t states[] = {first, last, first - 17, last + 17, 0,         17,
+                                  34,    51,   1,          -1,        INT32_MIN, INT32_MAX};
         return Write(record + ACTOR_STATE, 4, states[Below(std::size(states))]);
     }
 
@@ -338,17 +342,19 @@ private:
         }
         case 1: {
             const int64_t n = static_cast<int64_t>(layout.count);
+            // Walls, a blocker, the last door and one past, no code, each end of the actors
+            // and one past.
             const int64_t codes[] = {0,
                                      1,
                                      AT_BLOCKER,
                                      TM_DOORBIT | (MAXDOORS - 1),
                                      TM_DOORBIT | MAXDOORS,
                                      0x100,
-                                     0x8000,
-                                     0x8000 | (n - 1),
-                                     0x8000 | n,
-                                     0x8000 | (MAXACTORS - 1),
-                                     0x8000 | MAXACTORS,
+                                     ACTOR_CODE,
+                                     ACTOR_CODE | (n - 1),
+                                     ACTOR_CODE | n,
+                                     ACTOR_CODE | (MAXACTORS - 1),
+                                     ACTOR_CODE | MAXACTORS,
                                      0xFFFF};
             return Write(InInput(file::ACTORCODES) + 2 * cell, 2, codes[Below(std::size(codes))]);
         }
@@ -360,18 +366,35 @@ private:
         }
     }
 
-    // A copy of an actor after it, or an actor less; the player stays first.
+    // A copy of an actor after it, or an actor less; the player stays first. The actor codes
+    // follow the records that move, so that the game still loads: a copy stands nowhere in the
+    // grid, and the cells of one removed are left empty.
     bool AddOrRemoveActor() {
         const size_t record = ActorRecord();
+        const auto index = static_cast<uint16_t>((record - layout.actors) / file::ACTOR_BYTES);
         if (Below(2) && layout.count < MAXACTORS + 2 && bytes.size() + file::ACTOR_BYTES <= most) {
             const Bytes copy(bytes.begin() + record, bytes.begin() + record + file::ACTOR_BYTES);
             bytes.insert(bytes.begin() + record + file::ACTOR_BYTES, copy.begin(), copy.end());
+            Renumber([&](uint16_t i) { return i > index ? i + 1 : i; });
             return true;
         }
-        if (record == layout.actors)
+        if (index == 0)
             return false;
         bytes.erase(bytes.begin() + record, bytes.begin() + record + file::ACTOR_BYTES);
+        Renumber([&](uint16_t i) { return i == index ? -1 : i > index ? i - 1 : i; });
         return true;
+    }
+
+    // Each actor code's record number through `renumber`; -1 empties the cell.
+    template <class Renumber> void Renumber(Renumber renumber) {
+        for (size_t cell = 0; cell < MAPAREA; ++cell) {
+            const size_t at = InInput(file::ACTORCODES) + 2 * cell;
+            const int code = bytes[at] | bytes[at + 1] << 8;
+            if (!(code & ACTOR_CODE))
+                continue;
+            const int i = renumber(static_cast<uint16_t>(code & ~ACTOR_CODE));
+            Write(at, 2, i < 0 ? 0 : ACTOR_CODE | i);
+        }
     }
 
     // An actor at the centre of another cell, which the actor codes may or may not say.
@@ -384,12 +407,12 @@ private:
         Write(record + 36, 2, y);
         if (Below(2)) {
             const auto index = static_cast<int64_t>((record - layout.actors) / file::ACTOR_BYTES);
-            Write(InInput(file::ACTORCODES) + 2 * (x * MAPSIZE + y), 2, 0x8000 | index);
+            Write(InInput(file::ACTORCODES) + 2 * (x * MAPSIZE + y), 2, ACTOR_CODE | index);
         }
         return true;
     }
 
-    // libFuzzer's own changes within one block, which keep the input's size.
+    // libFuzzer's own changes within one record or block, which keep the input's size.
     bool MutateBytes() {
         size_t at = 0, size = 0;
         switch (Below(4)) {
@@ -400,10 +423,11 @@ private:
             at = StaticRecord(), size = file::STATIC_BYTES;
             break;
         case 2:
-            at = layout.tail + file::DOORPOSITIONS, size = file::PWALLSTATE - file::DOORPOSITIONS;
+            at = layout.tail + file::DOORPOSITIONS, size = file::DOORS - file::DOORPOSITIONS;
             break;
         default:
-            at = Below(bytes.size()), size = std::min<size_t>(64, bytes.size() - at);
+            at = layout.tail + file::DOORS + Below(MAXDOORS) * file::DOOR_BYTES;
+            size = file::DOOR_BYTES;
             break;
         }
         Bytes block(bytes.begin() + at, bytes.begin() + at + size);
@@ -425,13 +449,15 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     Bytes input(data, data + size);
     Mutator mutator(input, maxSize, seed);
     std::minstd_rand random(seed ^ 0x5A17u);
-    const int changes = 1 + static_cast<int>(random() % 4);
+    // libFuzzer stacks a few mutations on an input before it runs one, and each out-of-range value
+    // makes the loader refuse the whole game, so one change is the rule.
+    const int changes = random() % 4 == 0 ? 2 : 1;
     bool changed = false;
     for (int i = 0; i < changes; ++i)
         changed = mutator.Mutate() || changed;
     std::memcpy(data, input.data(), input.size());
     // Now and then, and where the layout is lost, libFuzzer's own changes over the whole input.
-    if (!changed || random() % 16 == 0)
+    if (!changed || random() % 32 == 0)
         return LLVMFuzzerMutate(data, input.size(), maxSize);
     return input.size();
 }
