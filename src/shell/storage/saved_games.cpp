@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +20,14 @@
 #include "shell/menus/message_boxes.h"
 #include "shell/screens/level_ratios.h"
 #include "world/actors/actor.h"
+#include "world/actors/behaviours.h"
+#include "world/actors/bosses.h"
+#include "world/actors/finales.h"
+#include "world/actors/movement.h"
+#include "world/actors/sight.h"
+#include "world/actors/spawning.h"
 #include "world/actors/state_sequence.h"
+#include "world/actors/state_tables.h"
 #include "world/level/doors.h"
 #include "world/level/floor_music.h"
 #include "world/level/grids.h"
@@ -55,6 +64,11 @@ constexpr int32_t LAST_ANGLE = 359;
 
 // The tally's ratios reach at most 100 times the largest count of the game state.
 constexpr int32_t MOST_RATIO = INT16_MAX * 100;
+
+// The bits that play sets in an actor's flag word.
+constexpr uint32_t ACTOR_FLAGS = 0xFF;
+// The longest an enemy waits between noticing the player and fighting: a guard's.
+constexpr int16_t MOST_REACTION_TICS = 255 / 4 + 1;
 
 constexpr const char* CORRUPTED = "Your Save Game file is,\nshall we say, \"corrupted\".\n"
                                   "But I'll let you go on and\nplay anyway....";
@@ -273,13 +287,17 @@ bool InsideGrid(fixed x, fixed y) {
 
 // The tallies only count up, and the floor's time is what the tally and the victory screen turn
 // into digit pictures; where a final boss died is where the replay puts the camera.
+// A floor's secrets and treasures are counted one by one as they are found, so the counts keep
+// room for every push wall and every static slot of the floor; the kills stop at their type's end
+// by themselves. Only the four keys have bits.
 bool GameStateFits(const gamestatestruct& g) {
     auto weapon = [](int32_t w) { return w >= WPN_KNIFE && w <= LAST_WEAPON; };
-    bool tallies = g.secretsgot >= 0 && g.treasuregot >= 0 && g.killsgot >= 0 &&
-                   g.secretsmax >= 0 && g.treasuremax >= 0 && g.killsmax >= 0;
+    bool tallies = g.secretsgot >= 0 && g.secretsgot <= INT16_MAX - MAPAREA && g.treasuregot >= 0 &&
+                   g.treasuregot <= INT16_MAX - MAXSTATS && g.killsgot >= 0 && g.secretsmax >= 0 &&
+                   g.treasuremax >= 0 && g.killsmax >= 0;
     return g.skill >= 0 && g.skill <= WORST_SKILL && FloorExists(g) && weapon(g.topweapon) &&
            weapon(g.curweapon) && weapon(g.pickedweapon) && PlayerFieldsPlayable(g) && tallies &&
-           g.floortics >= 0 && InsideGrid(g.bosskillx, g.bosskilly);
+           (g.keybits & ~0xF) == 0 && g.floortics >= 0 && InsideGrid(g.bosskillx, g.bosskilly);
 }
 
 // Ratios the tally could have recorded, so that the victory screen's sums cannot overflow and its
@@ -299,14 +317,142 @@ bool CodeFits(uint16_t code) {
     return !(code & TM_DOORBIT) || (code & ~TM_DOORBIT) < MAXDOORS;
 }
 
-bool ActorFits(const objstruct& ob) {
-    bool door = ob.stepleft >= 0 || -(ob.stepleft + 1) < MAXDOORS;
-    return ob.kind >= KIND_NONE && ob.kind <= LAST_KIND && ob.heading >= HD_EAST &&
-           ob.heading <= HD_NONE && InsideGrid(ob.posx, ob.posy) && ob.cellx < MAPSIZE &&
-           ob.celly < MAPSIZE && ob.angledeg >= 0 && ob.angledeg <= LAST_ANGLE && door;
+// The kinds that each run of the edition's states belongs to (the second kind is the one a state
+// is also seen with: a dead guard lying as decoration, smoke that a rocket leaves), and whether
+// its actors fly or drift through the grid without ever being entered into actorat.
+struct StateRun {
+    const statestruct* first;
+    const statestruct* last;
+    objkind_t kind;
+    objkind_t alsoKind;
+    bool unmapped;
+};
+
+// clang-format off
+const StateRun stateRuns[] = {
+    // first              last                 kind            also            unmapped
+    {&s_rocket,           &s_rocket,           KIND_ROCKET,    KIND_ROCKET,    true},
+    {&s_smoke1,           &s_smoke4,           KIND_INERT,     KIND_INERT,     true},
+    {&s_boom1,            &s_boom3,            KIND_ROCKET,    KIND_ROCKET,    true},
+    {&s_hrocket,          &s_hrocket,          KIND_HROCKET,   KIND_HROCKET,   true},
+    {&s_hsmoke1,          &s_hsmoke4,          KIND_INERT,     KIND_INERT,     true},
+    {&s_hboom1,           &s_hboom3,           KIND_HROCKET,   KIND_HROCKET,   true},
+    {&s_grdstand,         &s_grddie4,          KIND_GUARD,     KIND_INERT,     false},
+    {&s_vorrelchase1,     &s_tusketchase2,     KIND_GHOST,     KIND_GHOST,     false},
+    {&s_dogpath1,         &s_dogdead,          KIND_DOG,       KIND_DOG,       false},
+    {&s_ofcstand,         &s_ofcdie5,          KIND_OFFICER,   KIND_OFFICER,   false},
+    {&s_mutstand,         &s_mutdie5,          KIND_MUTANT,    KIND_MUTANT,    false},
+    {&s_ssstand,          &s_ssdie4,           KIND_SS,        KIND_SS,        false},
+    {&s_bossstand,        &s_bossshoot8,       KIND_BOSS,      KIND_BOSS,      false},
+    {&s_brenwythstand,    &s_brenwythshoot8,   KIND_BRENWYTH,  KIND_BRENWYTH,  false},
+    {&s_morvixstand,      &s_morvixshoot2,     KIND_MORVIX,    KIND_MORVIX,    false},
+    {&s_needle1,          &s_needle4,          KIND_NEEDLE,    KIND_NEEDLE,    true},
+    {&s_tazmerstand,      &s_tazmershoot2,     KIND_TAZMER,    KIND_TAZMER,    false},
+    {&s_fatstand,         &s_fatshoot6,        KIND_FAT,       KIND_FAT,       false},
+    {&s_fakestand,        &s_fakeshoot9,       KIND_FAKE,      KIND_FAKE,      false},
+    {&s_fire1,            &s_fire2,            KIND_FIRE,      KIND_FIRE,      true},
+    {&s_mechastand,       &s_mechashoot6,      KIND_MECHA,     KIND_MECHA,     false},
+    {&s_varkulchase1,     &s_varkulshoot6,     KIND_VARKUL,    KIND_VARKUL,    false},
+    {&s_braskrun1,        &s_braskjump4,       KIND_BRASK,     KIND_BRASK,     false},
+    {&s_korrigstand,      &s_korrigshoot8,     KIND_KORRIG,    KIND_KORRIG,    false},
+    {&s_uberstand,        &s_ubershoot7,       KIND_UBER,      KIND_UBER,      false},
+    {&s_dravostand,       &s_dravoshoot6,      KIND_DRAVO,     KIND_DRAVO,     false},
+    {&s_deathstand,       &s_deathshoot5,      KIND_DEATH,     KIND_DEATH,     false},
+    {&s_angelstand,       &s_angeltired7,      KIND_ANGEL,     KIND_ANGEL,     false},
+    {&s_spark1,           &s_spark4,           KIND_SPARK,     KIND_SPARK,     true},
+    {&s_spectrewait1,     &s_spectrewake,      KIND_SPECTRE,   KIND_SPECTRE,   false},
+};
+// clang-format on
+
+// The run of an enemy's or a projectile's state, when the state is one of its kind's. A run of the
+// other edition is not in the sequence and matches nothing.
+const StateRun* RunOf(const statestruct* state, objkind_t kind) {
+    std::span<const statestruct* const> sequence = StateSequence();
+    auto place = [&](const statestruct* s) { return std::ranges::find(sequence, s); };
+    auto at = place(state);
+    auto run = std::ranges::find_if(stateRuns, [&](const StateRun& r) {
+        auto first = place(r.first);
+        auto last = place(r.last);
+        return first != sequence.end() && last != sequence.end() && at >= first && at <= last &&
+               (kind == r.kind || kind == r.alsoKind);
+    });
+    return run == std::end(stateRuns) ? nullptr : run;
 }
 
-std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool& ended) {
+// A state without a duration keeps no time; one with a duration counts down what is left of it,
+// 0 only for an actor that a demo spawned at the end of its first state.
+bool TimeFits(const objstruct& ob, const statestruct* state) {
+    return state->duration == 0 ? ob.ticsleft == 0 : ob.ticsleft >= 0;
+}
+
+// An actor that stands or patrols is still looking out for the player: once it has noticed him
+// it fights and never looks out again.
+bool LooksOut(const statestruct* state) {
+    return state->frameproc == T_Stand || state->frameproc == T_Path;
+}
+
+// Only the runner and the angel count in aux1: the runner its tiles to go, the angel its sparks.
+bool CountFits(const objstruct& ob) {
+    switch (ob.kind) {
+    case KIND_BRASK:
+        return ob.aux1 >= 0 && ob.aux1 <= RUNNER_TILES;
+    case KIND_ANGEL:
+        return ob.aux1 >= 0 && ob.aux1 <= ANGEL_SPARKS;
+    default:
+        return ob.aux1 == 0;
+    }
+}
+
+int16_t MostHitPoints() {
+    int16_t most = 0;
+    for (const auto& skill : starthitpoints)
+        most = std::max(most, std::ranges::max(skill));
+    return most;
+}
+
+// A walker is at most a tile short of the cell it walks into, or waits at a door; its cell is
+// always within one tile of where it stands (the runner starts on the player's cell, one north of
+// its own).
+bool PlaceFits(const objstruct& ob) {
+    auto near = [](fixed position, uint16_t cell) {
+        return std::abs((position >> TILESHIFT) - static_cast<int>(cell)) <= 1;
+    };
+    bool step = ob.stepleft <= TILEGLOBAL && ob.stepleft >= -MAXDOORS;
+    return InsideGrid(ob.posx, ob.posy) && ob.cellx < MAPSIZE && ob.celly < MAPSIZE &&
+           near(ob.posx, ob.cellx) && near(ob.posy, ob.celly) && step;
+}
+
+// Like the projectiles the player is never entered into actorat. Only a spectre is still worth
+// points for its first death.
+bool FlagsFit(const objstruct& ob, const statestruct* state, bool unmapped) {
+    bool hostile = ob.flagset & OF_HOSTILE;
+    return (ob.flagset & ~ACTOR_FLAGS) == 0 && ((ob.flagset & OF_UNMAPPED) != 0) == unmapped &&
+           (!(ob.flagset & OF_PICKUP) || ob.kind == KIND_SPECTRE) && !(hostile && LooksOut(state));
+}
+
+// The player stands on the cell of his position, except in the victory walk, which backs him
+// north of it; he walks no tile steps.
+bool PlayerFits(const objstruct& ob, bool walksOff) {
+    fixed north = (static_cast<fixed>(ob.celly) << TILESHIFT) - VICTORY_WALK;
+    bool onCell = walksOff ? north <= ob.posy && (ob.posy >> TILESHIFT) <= ob.celly
+                           : ob.celly == (ob.posy >> TILESHIFT);
+    return ob.kind == KIND_PLAYER && InsideGrid(ob.posx, ob.posy) && ob.celly < MAPSIZE &&
+           ob.cellx == (ob.posx >> TILESHIFT) && onCell && ob.stepleft == 0;
+}
+
+// The fields that play gives an actor, each by itself and against its state and kind.
+bool ActorFits(const objstruct& ob, const statestruct* state, bool isPlayer, bool inending) {
+    const StateRun* run = isPlayer ? nullptr : RunOf(state, ob.kind);
+    if (isPlayer ? !PlayerFits(ob, inending && state != &s_deathcam) : !run)
+        return false;
+    return FlagsFit(ob, state, isPlayer || run->unmapped) && TimeFits(ob, state) &&
+           ob.heading >= HD_EAST && ob.heading <= HD_NONE && (isPlayer || PlaceFits(ob)) &&
+           ob.angledeg >= 0 && ob.angledeg <= LAST_ANGLE && ob.lifepoints <= MostHitPoints() &&
+           ob.pace >= 0 && ob.pace <= MOST_PACE && CountFits(ob) && ob.aux2 >= 0 &&
+           ob.aux2 <= MOST_REACTION_TICS && (ob.outofsight == 0 || ob.outofsight == 1);
+}
+
+std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool inending, bool& ended) {
     SavedActor actor;
     int32_t reference = 0;
     ActorFields(in, actor.record, reference);
@@ -318,19 +464,20 @@ std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool& ended) 
         return actor;
     actor.state =
         isPlayer ? PlayerStateFromSavedNumber(reference) : StateFromSavedNumber(reference);
-    if (!actor.state || !ActorFits(actor.record))
+    if (!actor.state || !ActorFits(actor.record, actor.state, isPlayer, inending))
         return std::nullopt;
     return actor;
 }
 
 bool ReadActors(ByteReader& in, SavedGame& saved) {
     bool ended = false;
-    auto first = ReadActor(in, true, ended);
+    const bool inending = saved.game.inending;
+    auto first = ReadActor(in, true, inending, ended);
     if (!first)
         return false;
     saved.actors.push_back(*first);
     while (saved.actors.size() <= MAXACTORS) {
-        auto next = ReadActor(in, false, ended);
+        auto next = ReadActor(in, false, inending, ended);
         if (!next)
             return false;
         if (ended)
@@ -340,11 +487,26 @@ bool ReadActors(ByteReader& in, SavedGame& saved) {
     return false; // more actors than the pool holds
 }
 
+// What a row of the static table places: a pick-up takes its kind, and every static the row's
+// own flag.
+bool PlacedBy(const statinfostruct& row, const statstruct& r) {
+    bool pickup = row.kind != ITEM_BLOCKER && row.kind != ITEM_DECOR;
+    uint32_t flags = (pickup ? uint32_t{OF_PICKUP} : 0) | row.extraflags;
+    return row.sprite == r.sprite && r.flagset == flags && (!pickup || r.itemkind == row.kind);
+}
+
+// A used slot is seen from its own cell, and holds what a map or a drop places there, or nothing
+// once it has been taken.
 bool StaticFits(const SavedStatic& s, int index, int used) {
     if (index >= used)
         return true;
-    return s.record.cellx < MAPSIZE && s.record.celly < MAPSIZE && s.spot >= 0 &&
-           s.spot < MAPAREA && s.record.sprite >= -1 && s.record.itemkind <= LAST_ITEM;
+    const statstruct& r = s.record;
+    std::span<const statinfostruct> rows = StatInfo().first(NUMSTATINFO - 1);
+    bool placed = r.sprite == -1 || std::ranges::any_of(rows, [&](const statinfostruct& row) {
+                      return PlacedBy(row, r);
+                  });
+    return r.cellx < MAPSIZE && r.celly < MAPSIZE && s.spot == r.cellx * MAPSIZE + r.celly &&
+           placed && r.itemkind <= LAST_ITEM;
 }
 
 bool DoorFits(const doorobjstruct& d) {
@@ -352,13 +514,97 @@ bool DoorFits(const doorobjstruct& d) {
            d.lockkind <= LAST_LOCK && d.motion >= DM_OPEN && d.motion <= LAST_MOTION;
 }
 
+uint16_t CodeAt(const SavedGame& s, int x, int y) {
+    return s.actorcodes[x * MAPSIZE + y];
+}
+
+// A door of the grid: its record lies at its cell. It stands fully open with its doorway free of
+// its code, and shut with it closed; opening and shutting, its code holds the doorway.
+bool DoorAgrees(const SavedGame& s, int door, int x, int y) {
+    const doorobjstruct& d = s.doors[door];
+    if (d.cellx != x || d.celly != y)
+        return false;
+    uint16_t position = s.doorpositions[door];
+    uint16_t code = CodeAt(s, x, y);
+    bool blocks = code == (AT_DOORBIT | door);
+    switch (d.motion) {
+    case DM_OPEN:
+        return position == DOOROPEN && (code == AT_EMPTY || (code & ACTOR_REFERENCE));
+    case DM_SHUT:
+        return position == 0 && blocks;
+    case DM_OPENING:
+        return position < DOOROPEN && blocks;
+    default:
+        return blocks;
+    }
+}
+
+bool DoorsAgree(const SavedGame& s) {
+    for (int x = 0; x < MAPSIZE; ++x) {
+        for (int y = 0; y < MAPSIZE; ++y) {
+            uint8_t tile = s.tiles[x * MAPSIZE + y];
+            if ((tile & TM_DOORBIT) && !DoorAgrees(s, tile & ~TM_DOORBIT, x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A walker that waits for a door stands on its own cell, facing the door straight ahead of it.
+bool WaitAgrees(const SavedGame& s, const objstruct& ob) {
+    if (ob.stepleft >= 0)
+        return true;
+    int door = -(ob.stepleft + 1);
+    const doorobjstruct& d = s.doors[door];
+    tilestep step = headingstep[ob.heading];
+    bool straight = (step.dx == 0) != (step.dy == 0);
+    return straight && d.cellx == ob.cellx + step.dx && d.celly == ob.celly + step.dy &&
+           s.tiles[d.cellx * MAPSIZE + d.celly] == (TM_DOORBIT | door);
+}
+
+// The player and every actor that blocks the way stand where walkers go: on open floor or in a
+// doorway. Corpses and what flies or drifts may lie anywhere a body can.
+bool GroundAgrees(const SavedGame& s, const objstruct& ob, bool isPlayer) {
+    if (!isPlayer && (ob.flagset & (OF_UNMAPPED | OF_PASSABLE)))
+        return true;
+    uint8_t tile = s.tiles[ob.cellx * MAPSIZE + ob.celly];
+    return tile == TM_EMPTY || (tile & TM_DOORBIT);
+}
+
+// The episode's end runs as the replay of a final boss's death, the camera standing in for the
+// player, or as the victory walk from the exit, which needs its room north of the player inside
+// the grid; the first edition's walk has the runner along, whose run ends the episode.
+bool EndingAgrees(const SavedGame& s) {
+    if (!s.game.inending)
+        return true;
+    const SavedActor& player = s.actors[0];
+    if (player.state == &s_deathcam)
+        return true;
+    bool room = (static_cast<fixed>(player.record.celly) << TILESHIFT) >= VICTORY_WALK;
+    bool runner = std::ranges::any_of(
+        s.actors, [](const SavedActor& a) { return a.record.kind == KIND_BRASK; });
+    return room && (runner || !isFirstEdition);
+}
+
+bool ActorsAgree(const SavedGame& s) {
+    for (size_t i = 0; i < s.actors.size(); ++i) {
+        const objstruct& ob = s.actors[i].record;
+        if (!WaitAgrees(s, ob) || !GroundAgrees(s, ob, i == 0))
+            return false;
+    }
+    return true;
+}
+
 // A moving wall has not yet finished its second tile, and both the tile it leaves and the one it
 // enters lie inside the grid: the end of the move writes the wall into the second.
 bool PushWallFits(const SavedGame& s) {
-    if (s.pwalldir >= std::size(dirs) || s.pwallpos >= PWALLSTEPS)
+    if (s.pwalldir >= std::size(dirs) || s.pwallpos >= PWALLSTEPS || !CodeFits(s.pwalltile))
         return false;
     if (s.pwallstate == 0)
         return true;
+    // The moving wall is one of the grid's walls, and lands as one.
+    if (s.pwalltile == 0 || s.pwalltile == TM_PUSHWALL || (s.pwalltile & TM_DOORBIT))
+        return false;
     const dirstepstruct step = dirs[s.pwalldir];
     return s.pwallstate < PWALLMOVETICS && InsideMap(s.pwallx, s.pwally) &&
            InsideMap(s.pwallx + step.dx, s.pwally + step.dy);
@@ -426,6 +672,8 @@ std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes) {
     for (const auto& d : s.doors)
         if (!DoorFits(d))
             return std::nullopt;
+    if (!DoorsAgree(s) || !ActorsAgree(s) || !EndingAgrees(s))
+        return std::nullopt;
     return saved;
 }
 
@@ -519,6 +767,17 @@ void RepairPushWallFloors() {
     }
 }
 
+// A move by nothing: the player's cell and area follow his position, and the exit tile is tested.
+// Once the episode's end has begun, that would begin it again on the exit; and the victory walk
+// measures its way north from the exit's cell, which it has left behind. The cell is then kept.
+void RefreshThePlayersCell() {
+    if (!gamestate.inending) {
+        Thrust(0, 0);
+        return;
+    }
+    player->area = AreaOfWord(MapWord(0, player->cellx, player->celly));
+}
+
 void ApplyChecksumPenalties() {
     Message(CORRUPTED);
     IN_ClearKeysDown();
@@ -556,7 +815,7 @@ void PutSavedGame(const SavedGame& s, int x, int y) {
 
     if (gamestate.secretsgot)
         RepairPushWallFloors();
-    Thrust(0, 0);
+    RefreshThePlayersCell();
     lastgamemusicoffset = s.musicoffset < 0 ? 0 : s.musicoffset;
     if (s.storedChecksum != s.computedChecksum)
         ApplyChecksumPenalties();

@@ -85,7 +85,6 @@ bool RoomToRise(const objstruct* spectre) {
 constexpr std::array<int16_t, 4> varkulHitPoints = {500, 700, 800, 900}; // by difficulty
 constexpr fixed VARKUL_SPEED = 2560;
 constexpr int UBER_BLOW = 10;
-constexpr int ANGEL_SPARKS = 3; // the most sparks of one attack
 
 } // namespace
 

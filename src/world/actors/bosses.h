@@ -22,5 +22,7 @@ void A_Slurpie(objstruct* boss);
 void T_UShoot(objstruct* uber);
 void A_Dormant(objstruct* spectre);
 void A_StartAttack(objstruct* angel);
+// The angel counts its sparks in aux1 and tires after this many.
+inline constexpr int16_t ANGEL_SPARKS = 3;
 void A_Relaunch(objstruct* angel);
 void A_Breathing(objstruct* angel);

@@ -10,6 +10,7 @@
 #include "world/play_state.h"
 #include "world/player/game_state.h"
 
+#include <cstdint>
 #include <iterator>
 #include <optional>
 
@@ -170,7 +171,9 @@ void KillActor(objstruct* actor) {
             gamestate.bosskilly = player->posy;
         }
     }
-    ++gamestate.killsgot;
+    // A spectre can die without end; the count stops where its type does.
+    if (gamestate.killsgot < INT16_MAX)
+        ++gamestate.killsgot;
     actor->flagset &= ~OF_TARGETABLE;
     actor->flagset |= OF_PASSABLE;
     actorat.Set(actor->cellx, actor->celly, actorcell{});

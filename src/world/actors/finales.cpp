@@ -108,7 +108,6 @@ namespace {
 
 constexpr fixed RUNNER_SPEED = 2048;
 constexpr fixed RUNNER_JUMP_SPEED = 680;
-constexpr int16_t RUNNER_TILES = 6; // tile centres before the jump, the first south of the exit
 
 } // namespace
 

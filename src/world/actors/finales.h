@@ -13,6 +13,8 @@ void A_StartDeathCam(objstruct* boss);
 void PlaceReplayCamera(const objstruct* boss);
 
 // The runner that leaves the exit tile northward; the player's movement calls it on the exit.
+// It counts down its tile centres before the jump, the first south of the exit.
+inline constexpr int16_t RUNNER_TILES = 6;
 void SpawnBraskVictory();
 void T_BraskRun(objstruct* runner);
 void T_BraskJump(objstruct* runner);

@@ -5,6 +5,10 @@
 
 #include "world/actors/actor.h"
 
+// The fastest pace that play gives an actor: the projectiles'. The slower ones are the walkers':
+// a patrol's, a dog's or a ghost's, a sighted soldier's with its factor, a boss's, the runner's.
+inline constexpr fixed MOST_PACE = 0x2000;
+
 // Moves the actor `move` units along its heading, unless that would bring it within a tile of a
 // player it can see (a ghost or spectre then hurts him instead).
 void MoveObj(objstruct* actor, int32_t move);

@@ -4,11 +4,13 @@
 #include "base/trig.h"
 #include "world/actors/actor_sounds.h"
 #include "world/actors/kind_rules.h"
+#include "world/actors/movement.h"
 #include "world/actors/state_tables.h"
 #include "world/level/grids.h"
 #include "world/play_state.h"
 #include "world/player/game_state.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -34,6 +36,8 @@ constexpr ProjectileRule projectileRules[] = {
 };
 // clang-format on
 constexpr auto projectileByKind = IndexByKind(projectileRules);
+static_assert(std::ranges::all_of(projectileRules,
+                                  [](const ProjectileRule& r) { return r.pace <= MOST_PACE; }));
 
 constexpr fixed PROJECTILE_SIZE = 0x2000;  // half the side of a projectile's wall box
 constexpr fixed PROJECTILE_REACH = 0xBFFF; // it hits the player this near on both axes

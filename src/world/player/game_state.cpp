@@ -45,7 +45,11 @@ bool PlayerFieldsPlayable(const gamestatestruct& g) {
         return value >= low && value <= high;
     };
     // Below the next extra life, or the next points would pay out lives for all the gap at once.
-    bool scoreFits = g.startscore >= 0 && g.curscore >= 0 && g.curscore < g.nextlifeat;
+    // The mark may lie many steps above the score: a death or a damaged file's penalty sets the
+    // score back and leaves the mark.
+    bool scoreFits = within(g.startscore, 0, MOST_SCORE) && within(g.curscore, 0, MOST_SCORE) &&
+                     g.curscore < g.nextlifeat && g.nextlifeat <= MOST_SCORE + EXTRAPOINTS &&
+                     g.nextlifeat % EXTRAPOINTS == 0;
     return scoreFits && within(g.livesleft, 0, MAXLIVES) && within(g.healthpct, 0, MAXHEALTH) &&
            within(g.ammocount, 0, MAXAMMO) && within(g.facepose, 0, LASTFACEPOSE) &&
            within(g.attackstep, 0, LASTATTACKSTEP) && within(g.weaponpose, 0, LASTWEAPONPOSE);
@@ -57,7 +61,8 @@ void CountFloorTics(int32_t elapsed) {
 }
 
 void GivePoints(int32_t points) {
-    gamestate.curscore += points;
+    gamestate.curscore =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{gamestate.curscore} + points, MOST_SCORE));
     while (gamestate.curscore >= gamestate.nextlifeat) {
         gamestate.nextlifeat += EXTRAPOINTS;
         GiveExtraMan();

@@ -74,12 +74,16 @@ extern objstruct* killerobj;    // the actor that killed the player
 extern int32_t godmode;
 
 inline constexpr int EXTRAPOINTS = 40000;
+// Where the score stops: beyond any game played, and low enough that the next extra life's mark
+// above it still fits the score's type.
+inline constexpr int32_t MOST_SCORE = 999'999'999;
 
 void NewGame(int difficulty, int episode);
 
 // Whether the player's fields hold only values that play itself reaches: the status bar draws
 // health, ammunition, lives and score as digit pictures and the face by its pose, and the attack
-// indexes its table by its step. A saved game that fails this is refused.
+// indexes its table by its step; the next extra life lies above the score on a multiple of
+// EXTRAPOINTS, at most one step past MOST_SCORE. A saved game that fails this is refused.
 bool PlayerFieldsPlayable(const gamestatestruct& g);
 
 // Adds to the time on the floor; the count stops at its largest value, since a time that wrapped

@@ -224,7 +224,7 @@ void VictorySpin() {
             ob->angledeg = 270;
     }
 
-    fixed target = (static_cast<fixed>(ob->celly) << TILESHIFT) - 0x53000;
+    fixed target = (static_cast<fixed>(ob->celly) << TILESHIFT) - VICTORY_WALK;
     if (ob->posy > target) {
         fixed next = ob->posy - static_cast<fixed>(tics) * 4096;
         ob->posy = next > target ? next : target;

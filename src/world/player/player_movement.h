@@ -21,4 +21,7 @@ extern int32_t funnyticount; // tics since the player last moved (second edition
 void SpawnPlayer(int tilex, int tiley, int dir);
 void ControlMovement(objstruct* ob);
 void Thrust(int angle, int32_t speed);
+// Once the episode end has begun on the exit tile, the player turns north and backs this far past
+// the north edge of his cell, walls or not; his cell stays where it was.
+inline constexpr fixed VICTORY_WALK = 0x53000;
 void VictorySpin();
