@@ -1,8 +1,9 @@
 // The saved-game fuzzer's own mutations. They know the file's layout, so that besides changing
 // bytes they set whole fields of the game state and of the actor, static and door records to their
 // edges: 0, -1, 1, the limits of the field's type, and either side of each range that play keeps
-// the field in. They also add and remove actors and move one onto another cell, so that what a
-// record says and what the grids say part. The checksum needs no care: the target seals it.
+// the field in. They also add and remove actors and move an actor or a static onto another cell,
+// so that what a record says and what the grids say part. The checksum needs no care: the target
+// seals it.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "shell/screens/level_ratios.h"
 #include "support/saved_game_file.h"
 #include "world/actors/actor.h"
+#include "world/actors/movement.h"
 #include "world/actors/state_sequence.h"
 #include "world/level/doors.h"
 #include "world/level/grids.h"
@@ -87,102 +89,107 @@ constexpr int64_t GRID = int64_t{MAPSIZE} << TILESHIFT;
 constexpr int64_t LAST_CELL = MAPSIZE - 1;
 constexpr int64_t MOST_POINTS = INT32_MAX;
 constexpr int64_t MOST_TALLY = INT16_MAX;
+constexpr int64_t MOST_RATIO = MOST_TALLY * 100;
+constexpr int64_t MOST_REACTION = 255 / 4 + 1; // tics between noticing the player and fighting
+constexpr bool FLAGS = true;
 
+// clang-format off
 // The game state, from the first byte of the input.
 const Field gameFields[] = {
-    {"skill",       0,            Type::I16, 0,                     3},
-    {"floornum",    2,            Type::I16, 0,                     ByEdition(9,20)},
-    {"startscore",             4,              Type::I32,          0,         MOST_POINTS},
-    {"curscore",             8,                Type::I32,            0,         MOST_POINTS},
-    {"nextlifeat",             12,              Type::I32,         0,        MOST_POINTS},
-    {"livesleft",             16,               Type::I16,          0,        9},
-    {"healthpct",             18,               Type::I16,          0,        100},
-    {"ammocount",             20,               Type::I16,          0,        99},
-    {"keybits",             22,                 Type::I16,            0,        3,true},
-    {"topweapon",         24,                     Type::I32,                    WPN_KNIFE,                               WPN_RAPIDGUN   },
-    {"curweapon", 28,             Type::I32,            WPN_KNIFE, WPN_RAPIDGUN},
-    {"pickedweapon", 32,             Type::I32,         WPN_KNIFE,                            WPN_RAPIDGUN                              },
-    {"facepose", 36,             Type::I16,             0,     2},
-    {"attackstep",            38,                        Type::I16,                      0,                          3                                        },
-    {"attacktics",            40,                        Type::I16,                      0,     ANY},
-    {"weaponpose",          42,                      Type::I16,                    0,                          4                                                               },
-    {"episodenum",            44,                        Type::I16,                      0,     ByEdition(5,0)},
-    {"secretsgot",  46,            Type::I16,                     0,                           MOST_TALLY                                                                                                                  },
-    {"treasuregot",            48,              Type::I16,   0,MOST_TALLY},
-    {"killsgot",            50,              Type::I16,                     0,                                                MOST_TALLY                                                                                                                                                                                },
-    {"secretsmax",            52,              Type::I16,   0,MOST_TALLY},
-    {"treasuremax",            54,              Type::I16,                     0,                                                                 MOST_TALLY                                                                                                                                                                                                                                                                                   },
-    {"killsmax",            56,              Type::I16,   0,MOST_TALLY},
-    {"floortics",            58,              Type::I32,                     0,                                                                                  MOST_FLOOR_SECONDS * 70                                                                                                                                                                                                                                                                                                                                                                                                                      },
-    {"bosskillx",            62, Type::I32,0,GRID - 1},
-    {"bosskilly",            66,                Type::I32,                                    0,                                                                                                                                GRID - 1                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                      },
-    {"inending",            70,                Type::U8,0,1},
+    // name          at  type       low        high
+    {"skill",        0,  Type::I16, 0,         3},
+    {"floornum",     2,  Type::I16, 0,         ByEdition(9, 20)},
+    {"startscore",   4,  Type::I32, 0,         MOST_POINTS},
+    {"curscore",     8,  Type::I32, 0,         MOST_POINTS},
+    {"nextlifeat",   12, Type::I32, 0,         MOST_POINTS},
+    {"livesleft",    16, Type::I16, 0,         9},
+    {"healthpct",    18, Type::I16, 0,         100},
+    {"ammocount",    20, Type::I16, 0,         99},
+    {"keybits",      22, Type::I16, 0,         15, FLAGS},
+    {"topweapon",    24, Type::I32, WPN_KNIFE, WPN_RAPIDGUN},
+    {"curweapon",    28, Type::I32, WPN_KNIFE, WPN_RAPIDGUN},
+    {"pickedweapon", 32, Type::I32, WPN_KNIFE, WPN_RAPIDGUN},
+    {"facepose",     36, Type::I16, 0,         2},
+    {"attackstep",   38, Type::I16, 0,         3},
+    {"attacktics",   40, Type::I16, 0,         ANY},
+    {"weaponpose",   42, Type::I16, 0,         4},
+    {"episodenum",   44, Type::I16, 0,         ByEdition(5, 0)},
+    {"secretsgot",   46, Type::I16, 0,         MOST_TALLY - MAPAREA},
+    {"treasuregot",  48, Type::I16, 0,         MOST_TALLY - MAXSTATS},
+    {"killsgot",     50, Type::I16, 0,         MOST_TALLY},
+    {"secretsmax",   52, Type::I16, 0,         MOST_TALLY},
+    {"treasuremax",  54, Type::I16, 0,         MOST_TALLY},
+    {"killsmax",     56, Type::I16, 0,         MOST_TALLY},
+    {"floortics",    58, Type::I32, 0,         MOST_FLOOR_SECONDS * 70},
+    {"bosskillx",    62, Type::I32, 0,         GRID - 1},
+    {"bosskilly",    66, Type::I32, 0,         GRID - 1},
+    {"inending",     70, Type::U8,  0,         1},
 };
 
-constexpr int64_t MOST_RATIO = INT16_MAX * int64_t{100};
 const Field ratioFields[] = {
-    {"killpct",     0,  Type::I32, 0, MOST_RATIO        },
-    {"secretpct",   4,  Type::I32, 0, MOST_RATIO        },
-    {"treasurepct", 8,  Type::I32, 0, MOST_RATIO        },
-    {"floorsecs",   12, Type::I32, 0, MOST_FLOOR_SECONDS},
+    {"killpct",      0,  Type::I32, 0,         MOST_RATIO},
+    {"secretpct",    4,  Type::I32, 0,         MOST_RATIO},
+    {"treasurepct",  8,  Type::I32, 0,         MOST_RATIO},
+    {"floorsecs",    12, Type::I32, 0,         MOST_FLOOR_SECONDS},
 };
 
 // The actor record's fields but the state, whose range is the state sequence's.
 const Field actorFields[] = {
-    {"awake",    0,  Type::I32,   0,         1          },
-    {"ticsleft", 4,  Type::I16,   0,         ANY        },
-    {"kind",     6,  Type::I32,   KIND_NONE, KIND_SPARK },
-    {"flagset",  14, Type::U32,   0,         0xFF,        true},
-    {"stepleft",          18,   Type::I32,   -MAXDOORS, TILEGLOBAL},
-    {"heading",          22,    Type::I32,    HD_EAST, HD_NONE },
-    {"posx",          26,       Type::I32,       0, GRID - 1   },
-    {"posy",          30,       Type::I32,       0, GRID - 1 },
-    {"cellx",          34,      Type::U16,      0, LAST_CELL    },
-    {"celly",          36,      Type::U16,      0, LAST_CELL },
-    {"area",          38,       Type::U8,       0,  NUMAREAS - 1    },
-    {"projx",          39,      Type::I16,      ANY, ANY},
-    {"projheight",          41, Type::U16, ANY, ANY         },
-    {"depth",          43,      Type::I32,      ANY, ANY},
-    {"lateral",          47,    Type::I32,    ANY, ANY           },
-    {"angledeg",          51,   Type::I16,   0, 359},
-    {"lifepoints",          53, Type::I16, ANY, ANY           },
-    {"pace",          55,       Type::I32,       0, TILEGLOBAL},
-    {"aux1",          59,       Type::I16,       ANY, ANY         },
-    {"aux2",          61,       Type::I16,       ANY, ANY},
-    {"outofsight",          63, Type::I16, 0, 1                 },
+    {"awake",        0,  Type::I32, 0,         1},
+    {"ticsleft",     4,  Type::I16, 0,         ANY},
+    {"kind",         6,  Type::I32, KIND_NONE, KIND_SPARK},
+    {"flagset",      14, Type::U32, 0,         0xFF, FLAGS},
+    {"stepleft",     18, Type::I32, -MAXDOORS, TILEGLOBAL},
+    {"heading",      22, Type::I32, HD_EAST,   HD_NONE},
+    {"posx",         26, Type::I32, 0,         GRID - 1},
+    {"posy",         30, Type::I32, 0,         GRID - 1},
+    {"cellx",        34, Type::U16, 0,         LAST_CELL},
+    {"celly",        36, Type::U16, 0,         LAST_CELL},
+    {"area",         38, Type::U8,  0,         NUMAREAS - 1},
+    {"projx",        39, Type::I16, ANY,       ANY},
+    {"projheight",   41, Type::U16, ANY,       ANY},
+    {"depth",        43, Type::I32, ANY,       ANY},
+    {"lateral",      47, Type::I32, ANY,       ANY},
+    {"angledeg",     51, Type::I16, 0,         359},
+    {"lifepoints",   53, Type::I16, ANY,       ANY},
+    {"pace",         55, Type::I32, 0,         MOST_PACE},
+    {"aux1",         59, Type::I16, ANY,       ANY},
+    {"aux2",         61, Type::I16, 0,         MOST_REACTION},
+    {"outofsight",   63, Type::I16, 0,         1},
 };
-constexpr size_t ACTOR_STATE = 10;
-constexpr int ACTOR_CODE = 0x8000; // | the record's number, in an actor code
 
 const Field staticFields[] = {
-    {"cellx",   0, Type::U8,   0,        LAST_CELL  },
-    {"celly",   1, Type::U8,   0,        LAST_CELL  },
-    {"sprite",  2, Type::I16,  -1,       ANY        },
-    {"spot",    4, Type::I32,  0,        MAPAREA - 1},
-    {"flagset", 8, Type::U32,  0,        0xFF,        true},
-    {"itemkind",         12, Type::U8, 0, ITEM_DRUNVALD          },
+    {"cellx",        0,  Type::U8,  0,         LAST_CELL},
+    {"celly",        1,  Type::U8,  0,         LAST_CELL},
+    {"sprite",       2,  Type::I16, -1,        ANY},
+    {"spot",         4,  Type::I32, 0,         MAPAREA - 1},
+    {"flagset",      8,  Type::U32, 0,         0xFF, FLAGS},
+    {"itemkind",     12, Type::U8,  0,         ITEM_DRUNVALD},
 };
 
 const Field doorFields[] = {
-    {"cellx",      0, Type::U8,  0,       LAST_CELL    },
-    {"celly",      1, Type::U8,  0,       LAST_CELL    },
-    {"isvertical", 2, Type::U8,  0,       1            },
-    {"lockkind",   3, Type::U8,  0,       LOCK_ELEVATOR},
-    {"motion",     4, Type::I32, DM_OPEN, DM_SHUTTING  },
-    {"opentics",   8, Type::I16, 0,       ANY          },
+    {"cellx",        0,  Type::U8,  0,         LAST_CELL},
+    {"celly",        1,  Type::U8,  0,         LAST_CELL},
+    {"isvertical",   2,  Type::U8,  0,         1},
+    {"lockkind",     3,  Type::U8,  0,         LOCK_ELEVATOR},
+    {"motion",       4,  Type::I32, DM_OPEN,   DM_SHUTTING},
+    {"opentics",     8,  Type::I16, 0,         ANY},
 };
 
 // After the static count, which follows the actors.
 const Field tailFields[] = {
-    {"staticcount", 0,                Type::U16, 0, MAXSTATS         },
-    {"pwallstate",  file::PWALLSTATE, Type::U16, 0, PWALLMOVETICS - 1},
-    {"pwalltile",   file::PWALLTILE,  Type::U8,  1, 63               },
-    {"pwallx",      file::PWALLX,     Type::U16, 0, LAST_CELL        },
-    {"pwally",      file::PWALLY,     Type::U16, 0, LAST_CELL        },
-    {"pwalldir",    file::PWALLDIR,   Type::U8,  0, 3                },
-    {"pwallpos",    file::PWALLPOS,   Type::U16, 0, PWALLSTEPS - 1   },
-    {"music",       file::MUSIC,      Type::I32, 0, ANY              },
+    {"staticcount",  0,                Type::U16, 0, MAXSTATS},
+    {"pwallstate",   file::PWALLSTATE, Type::U16, 0, PWALLMOVETICS - 1},
+    {"pwalltile",    file::PWALLTILE,  Type::U8,  1, 63},
+    {"pwallx",       file::PWALLX,     Type::U16, 0, LAST_CELL},
+    {"pwally",       file::PWALLY,     Type::U16, 0, LAST_CELL},
+    {"pwalldir",     file::PWALLDIR,   Type::U8,  0, 3},
+    {"pwallpos",     file::PWALLPOS,   Type::U16, 0, PWALLSTEPS - 1},
+    {"music",        file::MUSIC,      Type::I32, 0, ANY},
 };
+// clang-format on
+constexpr size_t ACTOR_STATE = 10;
+constexpr int ACTOR_CODE = 0x8000; // | the record's number, in an actor code
 
 constexpr Field doorPositionField = {"doorposition", 0, Type::U16, ANY, ANY};
 constexpr Field tileField = {"tile", 0, Type::U8, 0, TM_DOORBIT | (MAXDOORS - 1)};
@@ -228,7 +235,8 @@ public:
         case 0:
             return Edge(gameFields, 0);
         case 1:
-            return Edge(ratioFields, InInput(file::RATIOS) + Below(LEVELRATIOCOUNT) * 16);
+            return Edge(ratioFields,
+                        InInput(file::RATIOS) + Below(LEVELRATIOCOUNT) * file::RATIO_BYTES);
         case 2:
         case 3:
             return ActorEdge();
@@ -243,7 +251,7 @@ public:
         case 8:
             return AddOrRemoveActor();
         case 9:
-            return MoveActor();
+            return Below(2) ? MoveActor() : MoveStatic();
         case 10:
         case 11:
             return MutateBytes();
@@ -410,6 +418,15 @@ private:
             Write(InInput(file::ACTORCODES) + 2 * (x * MAPSIZE + y), 2, ACTOR_CODE | index);
         }
         return true;
+    }
+
+    // A static in use on another cell, seen from there.
+    bool MoveStatic() {
+        const size_t record = StaticRecord();
+        const uint32_t x = Below(MAPSIZE), y = Below(MAPSIZE);
+        Write(record, 1, x);
+        Write(record + 1, 1, y);
+        return Write(record + 4, 4, x * MAPSIZE + y);
     }
 
     // libFuzzer's own changes within one record or block, which keep the input's size.

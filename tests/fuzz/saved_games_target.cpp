@@ -340,6 +340,8 @@ void PlaySavedGame(std::span<const uint8_t> input, const FrameWatch& watch) {
             Play(watch);
             if (playstate == PS_PLAYING)
                 SaveAndLoadAgain();
+        } else {
+            inputLeadsOn = false;
         }
     }
     StopFloor();

@@ -45,6 +45,9 @@ using FrameWatch = std::function<void()>;
 void PlaySavedGame(std::span<const uint8_t> input, const FrameWatch& watch);
 // An article of the first edition, shown and paged through by a reader; nothing in the second.
 void Article(std::span<const uint8_t> input);
+// Cleared by a target whose input is a correct refusal that leads nowhere further (a saved game
+// that the loader refuses), so that the fuzzer spends its time on the inputs that reach play.
+inline bool inputLeadsOn = true;
 // A game saved on that floor with a door and the push wall under way, to start from.
 std::vector<uint8_t> SavedGameSeed();
 
