@@ -13,6 +13,7 @@
 #include "base/bytes.h"
 #include "engine/data/graphics_chunks.h"
 #include "engine/data/maps.h"
+#include "engine/data/pages.h"
 #include "engine/input/ack.h"
 #include "engine/input/input.h"
 #include "engine/video/pictures.h"
@@ -22,6 +23,7 @@
 #include "world/actors/actor.h"
 #include "world/actors/behaviours.h"
 #include "world/actors/bosses.h"
+#include "world/actors/damage.h"
 #include "world/actors/finales.h"
 #include "world/actors/movement.h"
 #include "world/actors/sight.h"
@@ -310,6 +312,15 @@ bool RatiosFit(const std::array<levelratiostruct, LEVELRATIOCOUNT>& ratios) {
     });
 }
 
+// A wall, jamb or not, whose two faces the page file holds among its walls: the view draws each
+// wall code from a pair of pages.
+bool WallDrawn(uint8_t tile) {
+    int wall = tile & ~TM_JAMBBIT;
+    if (tile == TM_EMPTY || tile == TM_PUSHWALL || (tile & TM_DOORBIT))
+        return true;
+    return 2 * wall <= PMSpriteStart;
+}
+
 // A door code of the grids names a door of the table.
 bool CodeFits(uint16_t code) {
     if (code & ~0xFF)
@@ -433,11 +444,12 @@ bool FlagsFit(const objstruct& ob, const statestruct* state, bool unmapped) {
 // The player stands on the cell of his position, except in the victory walk, which backs him
 // north of it; he walks no tile steps.
 bool PlayerFits(const objstruct& ob, bool walksOff) {
+    if (ob.kind != KIND_PLAYER || !InsideGrid(ob.posx, ob.posy) || ob.celly >= MAPSIZE)
+        return false;
     fixed north = (static_cast<fixed>(ob.celly) << TILESHIFT) - VICTORY_WALK;
     bool onCell = walksOff ? north <= ob.posy && (ob.posy >> TILESHIFT) <= ob.celly
                            : ob.celly == (ob.posy >> TILESHIFT);
-    return ob.kind == KIND_PLAYER && InsideGrid(ob.posx, ob.posy) && ob.celly < MAPSIZE &&
-           ob.cellx == (ob.posx >> TILESHIFT) && onCell && ob.stepleft == 0;
+    return ob.cellx == (ob.posx >> TILESHIFT) && onCell && ob.stepleft == 0;
 }
 
 // The fields that play gives an actor, each by itself and against its state and kind.
@@ -447,9 +459,10 @@ bool ActorFits(const objstruct& ob, const statestruct* state, bool isPlayer, boo
         return false;
     return FlagsFit(ob, state, isPlayer || run->unmapped) && TimeFits(ob, state) &&
            ob.heading >= HD_EAST && ob.heading <= HD_NONE && (isPlayer || PlaceFits(ob)) &&
-           ob.angledeg >= 0 && ob.angledeg <= LAST_ANGLE && ob.lifepoints <= MostHitPoints() &&
-           ob.pace >= 0 && ob.pace <= MOST_PACE && CountFits(ob) && ob.aux2 >= 0 &&
-           ob.aux2 <= MOST_REACTION_TICS && (ob.outofsight == 0 || ob.outofsight == 1);
+           ob.angledeg >= 0 && ob.angledeg <= LAST_ANGLE && ob.lifepoints >= -MOST_SHOT_DAMAGE &&
+           ob.lifepoints <= MostHitPoints() && ob.pace >= 0 && ob.pace <= MOST_PACE &&
+           CountFits(ob) && ob.aux2 >= 0 && ob.aux2 <= MOST_REACTION_TICS &&
+           (ob.outofsight == 0 || ob.outofsight == 1);
 }
 
 std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool inending, bool& ended) {
@@ -603,26 +616,33 @@ bool PushWallFits(const SavedGame& s) {
     if (s.pwallstate == 0)
         return true;
     // The moving wall is one of the grid's walls, and lands as one.
-    if (s.pwalltile == 0 || s.pwalltile == TM_PUSHWALL || (s.pwalltile & TM_DOORBIT))
+    if (s.pwalltile == 0 || s.pwalltile == TM_PUSHWALL || (s.pwalltile & TM_DOORBIT) ||
+        !WallDrawn(s.pwalltile))
         return false;
     const dirstepstruct step = dirs[s.pwalldir];
-    return s.pwallstate < PWALLMOVETICS && InsideMap(s.pwallx, s.pwally) &&
-           InsideMap(s.pwallx + step.dx, s.pwally + step.dy);
+    const int nextx = s.pwallx + step.dx, nexty = s.pwally + step.dy;
+    if (s.pwallstate >= PWALLMOVETICS || !InsideMap(s.pwallx, s.pwally) || !InsideMap(nextx, nexty))
+        return false;
+    // It covers the tile it leaves and the one it enters, and holds the second against walkers.
+    return s.tiles[s.pwallx * MAPSIZE + s.pwally] == TM_PUSHWALL &&
+           s.tiles[nextx * MAPSIZE + nexty] == TM_PUSHWALL &&
+           CodeAt(s, nextx, nexty) == s.pwalltile;
 }
 
+// A door's code stands in actorat only in its own doorway: a walker that meets it elsewhere would
+// wait for a door that never clears the way.
 bool ReferencesFit(const SavedGame& s) {
-    for (uint16_t code : s.actorcodes) {
+    for (size_t cell = 0; cell < MAPAREA; ++cell) {
+        uint16_t code = s.actorcodes[cell];
         if (code & ACTOR_REFERENCE) {
             if ((code & ~ACTOR_REFERENCE) >= s.actors.size())
                 return false;
-        } else if (!CodeFits(code)) {
+        } else if (!CodeFits(code) || ((code & AT_DOORBIT) && s.tiles[cell] != code)) {
             return false;
         }
     }
-    for (uint8_t tile : s.tiles)
-        if (!CodeFits(tile))
-            return false;
-    return true;
+    return std::ranges::all_of(s.tiles,
+                               [](uint8_t tile) { return CodeFits(tile) && WallDrawn(tile); });
 }
 
 std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes) {

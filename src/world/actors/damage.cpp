@@ -10,6 +10,7 @@
 #include "world/play_state.h"
 #include "world/player/game_state.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -146,7 +147,8 @@ void DamageActor(objstruct* actor, uint32_t damage) {
     bool wasHostile = actor->flagset & OF_HOSTILE;
     if (!wasHostile)
         damage <<= 1;
-    actor->lifepoints = static_cast<int16_t>(actor->lifepoints - static_cast<int32_t>(damage));
+    int32_t left = actor->lifepoints - static_cast<int32_t>(std::min<uint32_t>(damage, INT16_MAX));
+    actor->lifepoints = static_cast<int16_t>(std::max<int32_t>(left, -MOST_SHOT_DAMAGE));
     if (actor->lifepoints <= 0) {
         KillActor(actor);
         return;

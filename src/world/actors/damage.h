@@ -6,7 +6,13 @@
 
 #include <cstdint>
 
+// The most hit points one shot takes: a bullet's from point blank, twice over on an enemy that had
+// not noticed the player. A dead actor is left at most this far below none.
+inline constexpr int16_t MOST_SHOT_DAMAGE = 2 * (UINT8_MAX / 4);
+
 // Takes `damage` hit points off the actor (twice that from one that had not noticed the player).
+// What is left stops at -MOST_SHOT_DAMAGE: a spectre that rises again without hit points would
+// otherwise count them down, death after death, until they wrapped.
 void DamageActor(objstruct* actor, uint32_t damage);
 
 // Scores the kill, drops the kind's item and turns the actor into a walk-through corpse.

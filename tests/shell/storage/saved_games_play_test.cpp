@@ -35,6 +35,7 @@
 #include "world/actors/state_sequence.h"
 #include "world/actors/state_tables.h"
 #include "world/level/doors.h"
+#include "world/level/grids.h"
 #include "world/level/level_setup.h"
 #include "world/level/push_wall.h"
 #include "world/level/statics.h"
@@ -266,6 +267,10 @@ const Row rows[] = {
      [](Layout& l) { Put32(l.file, ACTORS + actor::POSX, (3 << 16) + 0x8000); }},
     {"a guard stronger than any kind", true,
      [](Layout& l) { Put16(l.file, l.ActorOn(4, 1) + actor::LIFEPOINTS, 30000); }},
+    {"a guard further below no hit points than a shot leaves", true,
+     [](Layout& l) { Put16(l.file, l.ActorOn(4, 1) + actor::LIFEPOINTS, 0x8000); }},
+    {"a player's cell far beyond the grid", true,
+     [](Layout& l) { Put16(l.file, ACTORS + actor::CELLY, 0x8000); }},
     {"a guard that would wait minutes to react", true,
      [](Layout& l) { Put16(l.file, l.ActorOn(4, 1) + actor::AUX2, 30000); }},
     {"a count that only the runner and the angel keep", true,
@@ -296,6 +301,18 @@ const Row rows[] = {
     // The push wall.
     {"a moving wall that lands as a door of no record", true,
      [](Layout& l) { l.file[l.after + PWALLTILE] = 0xFF; }},
+
+    {"a wall whose faces the page file does not hold", true,
+     [](Layout& l) { l.file[TILES + 5 * 64 + 3] = 62; }},
+    {"a moving wall whose faces the page file does not hold", true,
+     [](Layout& l) {
+         l.file[l.after + PWALLTILE] = 62;
+         Put16(l.file, ACTORCODES + 2 * (2 * 64 + 6), 62); // the cell it enters
+     }},
+    {"a moving wall on cells that the grid does not cover", true,
+     [](Layout& l) { Put16(l.file, l.after + PWALLY, 5); }},
+    {"a door's code away from its doorway, where a guard would meet it", true,
+     [](Layout& l) { Put16(l.file, ACTORCODES + 2 * (4 * 64 + 4), AT_DOORBIT); }},
 
     // The statics.
     {"a static's sprite beyond the page file", true,

@@ -142,6 +142,21 @@ TEST(Damage, ASpectrePaysOnceButCountsEveryDeath) {
     EXPECT_EQ(gamestate.killsgot, 2);
 }
 
+// A spectre rises with the hit points its death left it; shot again and again, they stop a shot
+// below none instead of wrapping round to thousands. The kill count stops at its end too.
+TEST(Damage, HitPointsAndKillsStopAtTheEndsOfTheirRanges) {
+    LoadRoom();
+    objstruct* guard = Standing(FOE_GUARD);
+    gamestate.killsgot = INT16_MAX - 1;
+    for (int shot = 0; shot < 300; ++shot) {
+        guard->flagset |= OF_TARGETABLE;
+        DamageActor(guard, MOST_SHOT_DAMAGE / 2);
+    }
+    EXPECT_EQ(guard->lifepoints, -MOST_SHOT_DAMAGE);
+    EXPECT_EQ(guard->curstate, &s_grddie1);
+    EXPECT_EQ(gamestate.killsgot, INT16_MAX);
+}
+
 TEST(Damage, AGuardDiesWhenTheHitTakesItsLastPoint) {
     struct Case {
         bool hostile;
