@@ -18,7 +18,11 @@
 #include "shell/screens/level_ratios.h"
 #include "support/saved_game_file.h"
 #include "world/actors/actor.h"
+#include "world/actors/bosses.h"
+#include "world/actors/damage.h"
+#include "world/actors/finales.h"
 #include "world/actors/movement.h"
+#include "world/actors/spawning.h"
 #include "world/actors/state_sequence.h"
 #include "world/level/doors.h"
 #include "world/level/grids.h"
@@ -87,10 +91,16 @@ constexpr size_t Size(Type type) {
 constexpr int64_t ANY = std::numeric_limits<int64_t>::min(); // the type's own limit
 constexpr int64_t GRID = int64_t{MAPSIZE} << TILESHIFT;
 constexpr int64_t LAST_CELL = MAPSIZE - 1;
-constexpr int64_t MOST_POINTS = INT32_MAX;
 constexpr int64_t MOST_TALLY = INT16_MAX;
 constexpr int64_t MOST_RATIO = MOST_TALLY * 100;
 constexpr int64_t MOST_REACTION = 255 / 4 + 1; // tics between noticing the player and fighting
+// The most hit points any kind starts with, at any skill.
+const int64_t MOST_HIT_POINTS = [] {
+    int16_t most = 0;
+    for (const auto& skill : starthitpoints)
+        most = std::max(most, std::ranges::max(skill));
+    return most;
+}();
 constexpr bool FLAGS = true;
 
 // clang-format off
@@ -99,9 +109,9 @@ const Field gameFields[] = {
     // name          at  type       low        high
     {"skill",        0,  Type::I16, 0,         3},
     {"floornum",     2,  Type::I16, 0,         ByEdition(9, 20)},
-    {"startscore",   4,  Type::I32, 0,         MOST_POINTS},
-    {"curscore",     8,  Type::I32, 0,         MOST_POINTS},
-    {"nextlifeat",   12, Type::I32, 0,         MOST_POINTS},
+    {"startscore",   4,  Type::I32, 0,         MOST_SCORE},
+    {"curscore",     8,  Type::I32, 0,         MOST_SCORE},
+    {"nextlifeat",   12, Type::I32, EXTRAPOINTS, MOST_SCORE + EXTRAPOINTS},
     {"livesleft",    16, Type::I16, 0,         9},
     {"healthpct",    18, Type::I16, 0,         100},
     {"ammocount",    20, Type::I16, 0,         99},
@@ -151,9 +161,9 @@ const Field actorFields[] = {
     {"depth",        43, Type::I32, ANY,       ANY},
     {"lateral",      47, Type::I32, ANY,       ANY},
     {"angledeg",     51, Type::I16, 0,         359},
-    {"lifepoints",   53, Type::I16, ANY,       ANY},
+    {"lifepoints",   53, Type::I16, -MOST_SHOT_DAMAGE, MOST_HIT_POINTS},
     {"pace",         55, Type::I32, 0,         MOST_PACE},
-    {"aux1",         59, Type::I16, ANY,       ANY},
+    {"aux1",         59, Type::I16, 0,         std::max(RUNNER_TILES, ANGEL_SPARKS)},
     {"aux2",         61, Type::I16, 0,         MOST_REACTION},
     {"outofsight",   63, Type::I16, 0,         1},
 };

@@ -61,9 +61,10 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-// A finding: the input is kept by the fuzzer, and the replay of kept inputs fails on it.
+// A finding: the input is kept by the fuzzer, and the replay of kept inputs fails on it. The line
+// is marked as the sanitizers mark theirs, which libFuzzer passes on from a job of a fork run.
 [[noreturn]] void Fault(const char* what) {
-    std::fprintf(stderr, "saved-game fuzzer: %s\n", what);
+    std::fprintf(stderr, "ERROR: saved-game fuzzer: %s\n", what);
     std::fflush(stderr);
     std::abort();
 }
