@@ -33,6 +33,7 @@
 #include "world/actors/actor.h"
 #include "world/hud/palette_flashes.h"
 #include "world/hud/play_screen.h"
+#include "world/hud/status_bar.h"
 #include "world/level/doors.h"
 #include "world/level/level_setup.h"
 #include "world/level/positional_sound.h"
@@ -40,6 +41,7 @@
 #include "world/play_state.h"
 #include "world/player/controls.h"
 #include "world/player/game_state.h"
+#include "world/player/player_movement.h"
 
 namespace fuzz {
 
@@ -120,6 +122,11 @@ void BuildView() {
 // written once for each folder.
 void StartFloor() {
     static std::filesystem::path writtenIn;
+    // What an input plays depends on it alone, so that a fault found in a run of many repeats:
+    // the clock starts over, and with it the random numbers that the floor's set-up takes from
+    // it, and no dissolve that a finale asked for is left pending.
+    virtual_clock::Set(0);
+    fizzlein = false;
     scripted_events::Reset();
     OpenTestScreen(320, 200, 8);
     IN_Startup();
@@ -285,7 +292,11 @@ void PlayFrame(int frame, std::set<int>& held) {
 // The play loop, frame by frame, until the floor ends or the time is up.
 void Play(const FrameWatch& watch) {
     playstate = PS_PLAYING;
+    // What the play loop clears as it starts.
     lasttimecount = static_cast<int32_t>(GetTimeCount());
+    anglefrac = 0;
+    facecount = 0;
+    funnyticount = 0;
     buttonstate.fill(0);
     ClearPaletteShifts();
     std::set<int> held;
