@@ -17,6 +17,7 @@
 #include "engine/data/graphics_chunks.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/targets.h"
+#include "support/data_set.h"
 
 namespace {
 
@@ -148,6 +149,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
+    const std::filesystem::path into = std::filesystem::absolute(argv[1]);
+    // The saved game's floor is set up from a data set, written here rather than where we stand.
+    TemporaryFolder floorFiles;
     const std::map<std::string, Bytes> seeds = {
         {"map_plane",      MapPlaneSeed()       },
         {"map_files",      MapFilesSeed()       },
@@ -166,7 +170,7 @@ int main(int argc, char** argv) {
         const bool own = byEdition.contains(target);
         if (!own && !isFirstEdition)
             continue;
-        const std::filesystem::path folder = std::filesystem::path(argv[1]) / target;
+        const std::filesystem::path folder = into / target;
         std::filesystem::create_directories(folder);
         fuzz::WriteInputFile((folder / (own ? "seed-" + edition : "seed")).string(), bytes);
     }

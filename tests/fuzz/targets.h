@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -33,11 +34,20 @@ void PageFile(std::span<const uint8_t> input);
 void AudioFiles(std::span<const uint8_t> input);
 // The configuration file's bytes, applied and stored again.
 void Config(std::span<const uint8_t> input);
-// A saved game (what follows the slot's name), loaded over a floor in play and, when it loads,
-// played and drawn long enough for a push wall to finish its move. Its checksum is set right.
+// A saved game (what follows the slot's name), loaded over a floor in play. Its checksum is set
+// right. When it loads, it is played and drawn for twenty seconds at 4 tics a frame, through the
+// keys: the player walks, turns, fires and uses what lies ahead. Then, if still in play, it is
+// saved and loaded again. A Quit, a frame longer than a second of real time or a refusal of the
+// game saved after play aborts, as a fault; a refusal of the input itself is a correct outcome.
 void SavedGame(std::span<const uint8_t> input);
+// The same, calling `watch` after every frame of the play.
+using FrameWatch = std::function<void()>;
+void PlaySavedGame(std::span<const uint8_t> input, const FrameWatch& watch);
 // An article of the first edition, shown and paged through by a reader; nothing in the second.
 void Article(std::span<const uint8_t> input);
+// Cleared by a target whose input is a correct refusal that leads nowhere further (a saved game
+// that the loader refuses), so that the fuzzer spends its time on the inputs that reach play.
+inline bool inputLeadsOn = true;
 // A game saved on that floor with a door and the push wall under way, to start from.
 std::vector<uint8_t> SavedGameSeed();
 

@@ -58,7 +58,6 @@ constexpr int FLOORS_PER_EPISODE = ByEdition(MAPSPEREPISODE, 21);
 
 constexpr int16_t WORST_SKILL = 3;
 constexpr int32_t LAST_WEAPON = WPN_RAPIDGUN;
-constexpr int32_t LAST_KIND = KIND_SPARK;
 constexpr int32_t LAST_ITEM = ITEM_DRUNVALD;
 constexpr int32_t LAST_LOCK = LOCK_ELEVATOR;
 constexpr int32_t LAST_MOTION = DM_SHUTTING;
@@ -348,7 +347,8 @@ const StateRun stateRuns[] = {
     {&s_hrocket,          &s_hrocket,          KIND_HROCKET,   KIND_HROCKET,   true},
     {&s_hsmoke1,          &s_hsmoke4,          KIND_INERT,     KIND_INERT,     true},
     {&s_hboom1,           &s_hboom3,           KIND_HROCKET,   KIND_HROCKET,   true},
-    {&s_grdstand,         &s_grddie4,          KIND_GUARD,     KIND_INERT,     false},
+    {&s_grdstand,         &s_grddie4,          KIND_GUARD,     KIND_GUARD,     false},
+    {&s_grddie4,          &s_grddie4,          KIND_INERT,     KIND_INERT,     false},
     {&s_vorrelchase1,     &s_tusketchase2,     KIND_GHOST,     KIND_GHOST,     false},
     {&s_dogpath1,         &s_dogdead,          KIND_DOG,       KIND_DOG,       false},
     {&s_ofcstand,         &s_ofcdie5,          KIND_OFFICER,   KIND_OFFICER,   false},
@@ -452,6 +452,13 @@ bool PlayerFits(const objstruct& ob, bool walksOff) {
     return ob.cellx == (ob.posx >> TILESHIFT) && onCell && ob.stepleft == 0;
 }
 
+// An actor that has not yet noticed the player takes its fighting speed when it does: for most
+// kinds a multiple of its speed until then, which must not outrun the fastest actor.
+bool PaceFits(const objstruct& ob) {
+    fixed most = ob.flagset & OF_HOSTILE ? MOST_PACE : MOST_PACE / SightingPaceFactor(ob.kind);
+    return ob.pace >= 0 && ob.pace <= most;
+}
+
 // The fields that play gives an actor, each by itself and against its state and kind.
 bool ActorFits(const objstruct& ob, const statestruct* state, bool isPlayer, bool inending) {
     const StateRun* run = isPlayer ? nullptr : RunOf(state, ob.kind);
@@ -460,9 +467,8 @@ bool ActorFits(const objstruct& ob, const statestruct* state, bool isPlayer, boo
     return FlagsFit(ob, state, isPlayer || run->unmapped) && TimeFits(ob, state) &&
            ob.heading >= HD_EAST && ob.heading <= HD_NONE && (isPlayer || PlaceFits(ob)) &&
            ob.angledeg >= 0 && ob.angledeg <= LAST_ANGLE && ob.lifepoints >= -MOST_SHOT_DAMAGE &&
-           ob.lifepoints <= MostHitPoints() && ob.pace >= 0 && ob.pace <= MOST_PACE &&
-           CountFits(ob) && ob.aux2 >= 0 && ob.aux2 <= MOST_REACTION_TICS &&
-           (ob.outofsight == 0 || ob.outofsight == 1);
+           ob.lifepoints <= MostHitPoints() && PaceFits(ob) && CountFits(ob) && ob.aux2 >= 0 &&
+           ob.aux2 <= MOST_REACTION_TICS && (ob.outofsight == 0 || ob.outofsight == 1);
 }
 
 std::optional<SavedActor> ReadActor(ByteReader& in, bool isPlayer, bool inending, bool& ended) {

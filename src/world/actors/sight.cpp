@@ -217,6 +217,11 @@ void T_Stand(objstruct* actor) {
     SightPlayer(actor);
 }
 
+int SightingPaceFactor(objkind_t kind) {
+    const SightingRule* rule = RuleFor(sightingByKind, kind);
+    return rule && rule->paceFactor ? rule->paceFactor : 1;
+}
+
 void FirstSighting(objstruct* actor) {
     if (const SightingRule* rule = RuleFor(sightingByKind, actor->kind)) {
         if (rule->sound != SND_NONE && rule->positional)

@@ -18,3 +18,7 @@ void T_Stand(objstruct* actor);
 
 // Makes the actor hostile: its alert sound, its chase state and its fighting speed.
 void FirstSighting(objstruct* actor);
+
+// What first sighting multiplies a kind's speed by: 1 for the kinds whose speed it replaces by a
+// fixed one, or leaves alone.
+int SightingPaceFactor(objkind_t kind);

@@ -279,6 +279,10 @@ const Row rows[] = {
      [](Layout& l) { Put16(l.file, l.ActorOn(4, 1) + actor::AUX1, 7); }},
     {"an actor of no kind", true,
      [](Layout& l) { Put32(l.file, l.ActorOn(4, 1) + actor::KIND, KIND_NONE); }},
+    {"a standing guard of a dead guard's kind", true,
+     [](Layout& l) { Put32(l.file, l.ActorOn(4, 1) + actor::KIND, KIND_INERT); }},
+    {"a standing guard whose first sighting takes it past the fastest actor's pace", true,
+     [](Layout& l) { Put32(l.file, l.ActorOn(4, 1) + actor::PACE, MOST_PACE); }},
 
     // An actor waiting for a door, against the door.
     {"a door fully open whose code still holds the doorway, awaited", true,
