@@ -620,8 +620,13 @@ bool ActorsAgree(const SavedGame& s) {
 bool PushWallFits(const SavedGame& s) {
     if (s.pwalldir >= std::size(dirs) || s.pwallpos >= PWALLSTEPS || !CodeFits(s.pwalltile))
         return false;
+    // The grid marks the two cells of a wall in motion and no others: the view draws every marked
+    // cell with the moving wall's faces.
+    auto marked = std::ranges::count(s.tiles, TM_PUSHWALL);
     if (s.pwallstate == 0)
-        return true;
+        return marked == 0;
+    if (marked != 2)
+        return false;
     // The moving wall is one of the grid's walls, and lands as one.
     if (s.pwalltile == 0 || s.pwalltile == TM_PUSHWALL || (s.pwalltile & TM_DOORBIT) ||
         !WallDrawn(s.pwalltile))

@@ -317,6 +317,13 @@ const Row rows[] = {
      }},
     {"a moving wall on cells that the grid does not cover", true,
      [](Layout& l) { Put16(l.file, l.after + PWALLY, 5); }},
+    {"a wall standing still on the cells of a wall in motion, of no faces", true,
+     [](Layout& l) {
+         Put16(l.file, l.after + PWALLSTATE, 0);
+         l.file[l.after + PWALLTILE] = 62;
+     }},
+    {"a third cell marked for the moving wall", true,
+     [](Layout& l) { l.file[TILES + 7 * 64 + 7] = TM_PUSHWALL; }},
     {"a door's code away from its doorway, where a guard would meet it", true,
      [](Layout& l) { Put16(l.file, ACTORCODES + 2 * (4 * 64 + 4), AT_DOORBIT); }},
 

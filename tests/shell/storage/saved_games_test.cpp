@@ -537,7 +537,8 @@ TEST_F(SavedGames, TheLargestValuesThatPlayWritesStillLoad) {
     Put16(file, a + PWALLY, 5);
     file[a + PWALLDIR] = CARD_EAST;
     Put16(file, a + PWALLPOS, 63);
-    file[TILES + 62 * 64 + 5] = file[TILES + 63 * 64 + 5] = 64; // the cells the wall covers
+    file[TILES + 3 * 64 + 5] = file[TILES + 4 * 64 + 5] = 0;    // moved from where it set out
+    file[TILES + 62 * 64 + 5] = file[TILES + 63 * 64 + 5] = 64; // to the cells it covers
     Put16(file, ACTORCODES + 2 * (63 * 64 + 5), 3);             // and the one it claims
     for (size_t r = 0; r < LEVELRATIOCOUNT; ++r) {
         for (size_t field = 0; field < 12; field += 4)
