@@ -327,51 +327,50 @@ bool CodeFits(uint16_t code) {
     return !(code & TM_DOORBIT) || (code & ~TM_DOORBIT) < MAXDOORS;
 }
 
-// The kinds that each run of the edition's states belongs to (the second kind is the one a state
-// is also seen with: a dead guard lying as decoration, smoke that a rocket leaves), and whether
-// its actors fly or drift through the grid without ever being entered into actorat.
+// The kind that each run of the edition's states belongs to (a state may stand in two runs: a dead
+// guard also lies as decoration), and whether its actors fly or drift through the grid without
+// ever being entered into actorat.
 struct StateRun {
     const statestruct* first;
     const statestruct* last;
     objkind_t kind;
-    objkind_t alsoKind;
     bool unmapped;
 };
 
 // clang-format off
 const StateRun stateRuns[] = {
-    // first              last                 kind            also            unmapped
-    {&s_rocket,           &s_rocket,           KIND_ROCKET,    KIND_ROCKET,    true},
-    {&s_smoke1,           &s_smoke4,           KIND_INERT,     KIND_INERT,     true},
-    {&s_boom1,            &s_boom3,            KIND_ROCKET,    KIND_ROCKET,    true},
-    {&s_hrocket,          &s_hrocket,          KIND_HROCKET,   KIND_HROCKET,   true},
-    {&s_hsmoke1,          &s_hsmoke4,          KIND_INERT,     KIND_INERT,     true},
-    {&s_hboom1,           &s_hboom3,           KIND_HROCKET,   KIND_HROCKET,   true},
-    {&s_grdstand,         &s_grddie4,          KIND_GUARD,     KIND_GUARD,     false},
-    {&s_grddie4,          &s_grddie4,          KIND_INERT,     KIND_INERT,     false},
-    {&s_vorrelchase1,     &s_tusketchase2,     KIND_GHOST,     KIND_GHOST,     false},
-    {&s_dogpath1,         &s_dogdead,          KIND_DOG,       KIND_DOG,       false},
-    {&s_ofcstand,         &s_ofcdie5,          KIND_OFFICER,   KIND_OFFICER,   false},
-    {&s_mutstand,         &s_mutdie5,          KIND_MUTANT,    KIND_MUTANT,    false},
-    {&s_ssstand,          &s_ssdie4,           KIND_SS,        KIND_SS,        false},
-    {&s_bossstand,        &s_bossshoot8,       KIND_BOSS,      KIND_BOSS,      false},
-    {&s_brenwythstand,    &s_brenwythshoot8,   KIND_BRENWYTH,  KIND_BRENWYTH,  false},
-    {&s_morvixstand,      &s_morvixshoot2,     KIND_MORVIX,    KIND_MORVIX,    false},
-    {&s_needle1,          &s_needle4,          KIND_NEEDLE,    KIND_NEEDLE,    true},
-    {&s_tazmerstand,      &s_tazmershoot2,     KIND_TAZMER,    KIND_TAZMER,    false},
-    {&s_fatstand,         &s_fatshoot6,        KIND_FAT,       KIND_FAT,       false},
-    {&s_fakestand,        &s_fakeshoot9,       KIND_FAKE,      KIND_FAKE,      false},
-    {&s_fire1,            &s_fire2,            KIND_FIRE,      KIND_FIRE,      true},
-    {&s_mechastand,       &s_mechashoot6,      KIND_MECHA,     KIND_MECHA,     false},
-    {&s_varkulchase1,     &s_varkulshoot6,     KIND_VARKUL,    KIND_VARKUL,    false},
-    {&s_braskrun1,        &s_braskjump4,       KIND_BRASK,     KIND_BRASK,     false},
-    {&s_korrigstand,      &s_korrigshoot8,     KIND_KORRIG,    KIND_KORRIG,    false},
-    {&s_uberstand,        &s_ubershoot7,       KIND_UBER,      KIND_UBER,      false},
-    {&s_dravostand,       &s_dravoshoot6,      KIND_DRAVO,     KIND_DRAVO,     false},
-    {&s_deathstand,       &s_deathshoot5,      KIND_DEATH,     KIND_DEATH,     false},
-    {&s_angelstand,       &s_angeltired7,      KIND_ANGEL,     KIND_ANGEL,     false},
-    {&s_spark1,           &s_spark4,           KIND_SPARK,     KIND_SPARK,     true},
-    {&s_spectrewait1,     &s_spectrewake,      KIND_SPECTRE,   KIND_SPECTRE,   false},
+    // first              last                 kind            unmapped
+    {&s_rocket,           &s_rocket,           KIND_ROCKET,    true},
+    {&s_smoke1,           &s_smoke4,           KIND_INERT,     true},
+    {&s_boom1,            &s_boom3,            KIND_ROCKET,    true},
+    {&s_hrocket,          &s_hrocket,          KIND_HROCKET,   true},
+    {&s_hsmoke1,          &s_hsmoke4,          KIND_INERT,     true},
+    {&s_hboom1,           &s_hboom3,           KIND_HROCKET,   true},
+    {&s_grdstand,         &s_grddie4,          KIND_GUARD,     false},
+    {&s_grddie4,          &s_grddie4,          KIND_INERT,     false},
+    {&s_vorrelchase1,     &s_tusketchase2,     KIND_GHOST,     false},
+    {&s_dogpath1,         &s_dogdead,          KIND_DOG,       false},
+    {&s_ofcstand,         &s_ofcdie5,          KIND_OFFICER,   false},
+    {&s_mutstand,         &s_mutdie5,          KIND_MUTANT,    false},
+    {&s_ssstand,          &s_ssdie4,           KIND_SS,        false},
+    {&s_bossstand,        &s_bossshoot8,       KIND_BOSS,      false},
+    {&s_brenwythstand,    &s_brenwythshoot8,   KIND_BRENWYTH,  false},
+    {&s_morvixstand,      &s_morvixshoot2,     KIND_MORVIX,    false},
+    {&s_needle1,          &s_needle4,          KIND_NEEDLE,    true},
+    {&s_tazmerstand,      &s_tazmershoot2,     KIND_TAZMER,    false},
+    {&s_fatstand,         &s_fatshoot6,        KIND_FAT,       false},
+    {&s_fakestand,        &s_fakeshoot9,       KIND_FAKE,      false},
+    {&s_fire1,            &s_fire2,            KIND_FIRE,      true},
+    {&s_mechastand,       &s_mechashoot6,      KIND_MECHA,     false},
+    {&s_varkulchase1,     &s_varkulshoot6,     KIND_VARKUL,    false},
+    {&s_braskrun1,        &s_braskjump4,       KIND_BRASK,     false},
+    {&s_korrigstand,      &s_korrigshoot8,     KIND_KORRIG,    false},
+    {&s_uberstand,        &s_ubershoot7,       KIND_UBER,      false},
+    {&s_dravostand,       &s_dravoshoot6,      KIND_DRAVO,     false},
+    {&s_deathstand,       &s_deathshoot5,      KIND_DEATH,     false},
+    {&s_angelstand,       &s_angeltired7,      KIND_ANGEL,     false},
+    {&s_spark1,           &s_spark4,           KIND_SPARK,     true},
+    {&s_spectrewait1,     &s_spectrewake,      KIND_SPECTRE,   false},
 };
 // clang-format on
 
@@ -385,7 +384,7 @@ const StateRun* RunOf(const statestruct* state, objkind_t kind) {
         auto first = place(r.first);
         auto last = place(r.last);
         return first != sequence.end() && last != sequence.end() && at >= first && at <= last &&
-               (kind == r.kind || kind == r.alsoKind);
+               kind == r.kind;
     });
     return run == std::end(stateRuns) ? nullptr : run;
 }
