@@ -149,16 +149,6 @@ void ResetPlayCounters() {
     ClearPaletteShifts();
 }
 
-void MoveTheWorld() {
-    madenoise = false;
-    MoveDoors();
-    MovePWalls();
-    // An actor removed in its own turn still holds the link to the one after it.
-    for (objstruct* ob = player; ob; ob = ob->nextobj)
-        DoActor(ob);
-    UpdatePaletteShifts();
-}
-
 void ShowIdleFace() {
     funnyticount += static_cast<int32_t>(tics);
     if (funnyticount > IDLEFACETICS) {
@@ -204,6 +194,16 @@ void CheckKeys() {
 }
 
 } // namespace
+
+void MoveTheWorld() {
+    madenoise = false;
+    MoveDoors();
+    MovePWalls();
+    // An actor removed in its own turn still holds the link to the one after it.
+    for (objstruct* ob = player; ob; ob = ob->nextobj)
+        DoActor(ob);
+    UpdatePaletteShifts();
+}
 
 void PlayLoop() {
     playstate = PS_PLAYING;

@@ -3,3 +3,7 @@
 #pragma once
 
 void PlayLoop();
+
+// One frame of the world in the play loop's order: the doors, the push wall, every actor, and the
+// palette flashes.
+void MoveTheWorld();

@@ -20,6 +20,7 @@
 #include "engine/video/viewport.h"
 #include "fuzz/targets.h"
 #include "game/controls_polling.h"
+#include "game/play_loop.h"
 #include "shell/storage/saved_games.h"
 #include "support/data_set.h"
 #include "support/floor.h"
@@ -277,13 +278,7 @@ void PlayFrame(int frame, std::set<int>& held) {
                  static_cast<uint32_t>(MsWhenTic(int64_t{lasttimecount} + TICS_PER_FRAME))));
     Steer(frame, held);
     PollControls();
-    madenoise = false;
-    MoveDoors();
-    MovePWalls();
-    // An actor removed in its own turn still holds the link to the one after it.
-    for (objstruct* ob = player; ob; ob = ob->nextobj)
-        DoActor(ob);
-    UpdatePaletteShifts();
+    MoveTheWorld();
     ThreeDRefresh();
     CountFloorTics(static_cast<int32_t>(tics));
     UpdateSoundLoc();
