@@ -19,6 +19,7 @@
 #include "engine/data/maps.h"
 #include "engine/input/input.h"
 #include "fuzz/quit_escape.h"
+#include "game/play_loop.h"
 #include "support/data_set.h"
 #include "support/floor.h"
 #include "support/play_screen_set.h"
@@ -204,11 +205,7 @@ protected:
             buttonstate[CB_FIRE] = frame % 2;
             controly = (frame / 20 % 2 ? 20 : -20) * static_cast<int32_t>(tics);
             controlx = (frame / 10 % 2 ? 6 : -6) * static_cast<int32_t>(tics);
-            madenoise = false;
-            MoveDoors();
-            MovePWalls();
-            for (objstruct* ob = player; ob; ob = ob->nextobj)
-                DoActor(ob);
+            MoveTheWorld();
             if (playstate == PS_PLAYING)
                 ThreeDRefresh();
             CountFloorTics(static_cast<int32_t>(tics));
